@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "Game.h"
+
+#include "Clock.h"
+#include "GameTexts.h"
+#include "MoveFinder.h"
+#include "TableView.h"
+
+namespace kestrune {
+
+Game::Game(TableView& view, const Clock& clock) : view_(view), clock_(clock)
+{
+    deck_.build();
+    random_.seedRandom(clock_.now());
+}
+
+void Game::newDeal()
+{
+    random_.seedRandom(clock_.now());
+    deck_.shuffle(random_);
+    view_.setStatusText(0, texts::newGameStatus);
+    table_.clear();
+    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+        table_.dealFromDeck(WorkZone, pile, deck_, view_);
+    table_.dealFromDeck(Store, StorePile, deck_, view_);
+    // A card held across a new deal would name a pile whose top is now some
+    // other card, and the next move would carry that card off unjudged.
+    selection_.drop();
+    view_.redrawTable();
+}
+
+void Game::endCheck()
+{
+    if (!findMove(table_, deck_, view_))
+        endGame();
+}
+
+void Game::endGame()
+{
+    view_.setStatusText(0, texts::gameOverStatus);
+    if (deck_.hasCards() || table_.hasCards(Store, StorePile)) {
+        // Lost, but the position stays: the player may still look at it or play on.
+        view_.showMessage(texts::loseText);
+        return;
+    }
+    // Empty aces-row piles do not count against a win; only one stopped short of its king does.
+    bool won = true;
+    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile) {
+        if (table_.hasCards(AceRow, pile) && table_.topCard(AceRow, pile, view_).rank != King) {
+            won = false;
+            break;
+        }
+    }
+    view_.showMessage(won ? texts::winText : texts::loseText);
+    newDeal();
+    view_.redrawTable();
+}
+
+} // namespace kestrune

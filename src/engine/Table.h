@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Card.h"
+
+#include <array>
+#include <cstdint>
+
+namespace kestrune {
+
+class Deck;
+class TableView;
+
+// The areas of the table and their piles.
+enum Area : std::int32_t { AceRow = 0, WorkZone = 1, Store = 2 };
+
+inline constexpr std::int32_t AceRowPiles = 8;
+inline constexpr std::int32_t WorkZonePiles = 12;
+inline constexpr std::int32_t StorePile = 0;
+
+// Image index that topImageIndex gives for an empty pile: the empty aces-row place.
+inline constexpr std::int32_t EmptyPileImage = 55;
+
+// Every card that has left the deck. A pile fills its slots from slot 0
+// without gaps; its top card is the one in the highest occupied slot.
+//
+// The grid is declared larger than the three areas in use, and a new deal
+// clears all of it, as the game always has; only areas 0 to 2 ever hold cards.
+class Table {
+public:
+    static constexpr int Areas = 21;
+    static constexpr int PilesPerArea = 13;
+    static constexpr int Slots = 104;
+
+    bool hasCards(std::int32_t area, std::int32_t pile) const;
+    int count(std::int32_t area, std::int32_t pile) const;
+
+    // On an empty pile both report the misuse through the view and return a
+    // copy of the first slot of the grid, changing nothing.
+    Card topCard(std::int32_t area, std::int32_t pile, TableView& view) const;
+    Card takeTop(std::int32_t area, std::int32_t pile, TableView& view);
+
+    // A full pile takes nothing; with 104 cards in play none can fill up.
+    void pushCard(std::int32_t area, std::int32_t pile, Card card);
+    // Does nothing when the deck is empty.
+    void dealFromDeck(std::int32_t area, std::int32_t pile, Deck& deck, TableView& view);
+    // Checks no rule: the callers judge the move.
+    void moveTop(std::int32_t fromArea, std::int32_t fromPile, std::int32_t toArea, std::int32_t toPile,
+                 TableView& view);
+    // False, leaving `below` alone, when the pile holds fewer than two cards.
+    bool cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) const;
+    // The face of the top card (0 to 51), or EmptyPileImage for an empty pile.
+    std::int32_t topImageIndex(std::int32_t area, std::int32_t pile) const;
+
+    // Empties every slot of the grid; suit and rank stay as they were.
+    void clear();
+
+    const Card& slot(std::int32_t area, std::int32_t pile, int slot) const { return pile_(area, pile)[static_cast<std::size_t>(slot)]; }
+
+private:
+    using Pile = std::array<Card, Slots>;
+
+    Pile& pile_(std::int32_t area, std::int32_t pile) { return grid_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
+    const Pile& pile_(std::int32_t area, std::int32_t pile) const { return grid_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
+    // Index of the top slot, or -1 for an empty pile.
+    int topSlot(std::int32_t area, std::int32_t pile) const;
+    // Index of the lowest free slot, or -1 for a full pile.
+    int freeSlot(std::int32_t area, std::int32_t pile) const;
+
+    std::array<std::array<Pile, PilesPerArea>, Areas> grid_{};
+};
+
+} // namespace kestrune
