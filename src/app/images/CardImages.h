@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace kestrune::images {
+
+inline constexpr int ImageCount = 57;
+inline constexpr int ImageWidth = 71;
+inline constexpr int ImageHeight = 96;
+
+// Faces are suit * 13 + rank; these stand for the places of the table.
+inline constexpr int EmptyWorkImage = 52;
+inline constexpr int EmptyStoreImage = 53;
+inline constexpr int ExhaustedImage = 54;
+inline constexpr int EmptyAceImage = 55;
+inline constexpr int CardBackImage = 56;
+
+// Image `index` drawn for a screen of the given device pixel ratio: an opaque
+// pixmap of 71 x 96 logical pixels holding ratio times as many device pixels.
+QPixmap paintCardImage(int index, qreal devicePixelRatio);
+
+// The program's icon at the usual sizes.
+QIcon appIcon();
+
+} // namespace kestrune::images
