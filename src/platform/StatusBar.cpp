@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "platform/StatusBar.h"
+
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace kestrune::platform {
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    for (int index = 0; index < PanelCount; ++index) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("panel%1").arg(index));
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setTextFormat(Qt::PlainText);
+        label->setMinimumWidth(0);
+        // Long hints are cut off at the panel's edge instead of widening it.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        panels_[index] = label;
+        addWidget(label, index == PanelCount - 1 ? 1 : 0);
+    }
+    setSizeGripEnabled(true);
+}
+
+int StatusBar::firstPanelWidth() const
+{
+    return panels_[0]->minimumWidth();
+}
+
+void StatusBar::setFirstPanelWidth(int width)
+{
+    panels_[0]->setFixedWidth(width);
+}
+
+void StatusBar::setPanelText(int panel, const QString& text)
+{
+    if (panel < 0 || panel >= PanelCount)
+        throw std::out_of_range("status bar has no such panel");
+    panels_[panel]->setText(text);
+}
+
+QString StatusBar::panelText(int panel) const
+{
+    return this->panel(panel)->text();
+}
+
+const QLabel* StatusBar::panel(int panel) const
+{
+    if (panel < 0 || panel >= PanelCount)
+        throw std::out_of_range("status bar has no such panel");
+    return panels_[panel];
+}
+
+} // namespace kestrune::platform
