@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "app/MainUnit.h"
+#include "platform/Application.h"
+
+#include <QCoreApplication>
+
+#ifndef KESTRUNE_VERSION
+#define KESTRUNE_VERSION KESTRUNE_PROJECT_VERSION
+#endif
+
+int main(int argc, char** argv)
+{
+    kestrune::platform::Application application(argc, argv);
+    kestrune::platform::Application::setTitle(QStringLiteral("Kestrune"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
+    application.run([] { return std::make_unique<kestrune::TForm1>(); });
+    // The program has no failure status, whatever happened above.
+    return 0;
+}
