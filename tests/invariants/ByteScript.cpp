@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+#include "ByteScript.h"
+
+#include "engine/Layout.h"
+#include "engine/Rules.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace kestrune::proof {
+
+namespace {
+
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool done() const { return pos_ >= bytes_.size(); }
+    // Past the end every byte reads as zero.
+    std::uint8_t next() { return done() ? 0 : bytes_[pos_++]; }
+    std::uint16_t next16() { return static_cast<std::uint16_t>(next() | next() << 8); }
+    std::uint32_t next32() { return static_cast<std::uint32_t>(next16()) | static_cast<std::uint32_t>(next16()) << 16; }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+};
+
+struct PileRef {
+    std::int32_t area;
+    std::int32_t pile;
+};
+
+// Places 0 to 19 are the rows of the click table, 20 the deck, 21 the store.
+constexpr int PlaceCount = 22;
+
+layout::Point placeCorner(int place)
+{
+    if (place == 20)
+        return layout::DeckPlace;
+    if (place == 21)
+        return layout::StorePlace;
+    const layout::HitRect& rect = layout::hitRects[static_cast<std::size_t>(place)];
+    return {rect.x, rect.y};
+}
+
+// Where a place's card is drawn, which for the second work-zone row is not
+// where it answers.
+layout::Point drawnCorner(int place)
+{
+    if (place >= 20)
+        return placeCorner(place);
+    const layout::HitRect& rect = layout::hitRects[static_cast<std::size_t>(place)];
+    return rect.area == AceRow ? layout::aceRowPlace(rect.pile) : layout::workZonePlace(rect.pile);
+}
+
+layout::Point middleOf(layout::Point corner) { return {corner.x + layout::CardWidth / 2, corner.y + layout::CardHeight / 2}; }
+
+layout::Point pilePoint(PileRef ref)
+{
+    if (ref.area == Store)
+        return middleOf(layout::StorePlace);
+    for (const layout::HitRect& rect : layout::hitRects)
+        if (rect.area == ref.area && rect.pile == ref.pile)
+            return middleOf({rect.x, rect.y});
+    return {0, 0};
+}
+
+MouseButton buttonFor(std::uint8_t op)
+{
+    switch (op >> 5) {
+    case 6:
+        return MouseButton::Middle;
+    case 7:
+        return MouseButton::Right;
+    default:
+        return MouseButton::Left;
+    }
+}
+
+class BytePlayer {
+public:
+    BytePlayer(std::span<const std::uint8_t> bytes, CheckedSession& session) : in_(bytes), session_(session) {}
+
+    std::string run()
+    {
+        if (in_.done())
+            return {};
+        if (std::string fault = command({Command::Kind::Clock, in_.next32()}); !fault.empty())
+            return fault;
+        if (std::string fault = command({Command::Kind::Start}); !fault.empty())
+            return fault;
+        while (!in_.done() && session_.played().size() < MaxCommands)
+            if (std::string fault = step(); !fault.empty())
+                return fault;
+        return session_.finish();
+    }
+
+private:
+    // Enough for many whole games, few enough that one input stays quick.
+    static constexpr std::size_t MaxCommands = 20000;
+
+    std::string command(const Command& c) { return session_.play(c); }
+
+    std::string click(MouseButton button, std::int32_t x, std::int32_t y)
+    {
+        return command({Command::Kind::Click, 0, button, x, y});
+    }
+    std::string click(layout::Point point) { return click(MouseButton::Left, point.x, point.y); }
+
+    std::string step()
+    {
+        const std::uint8_t op = in_.next();
+        const MouseButton button = buttonFor(op);
+        switch (op % 32) {
+        case 18: case 19: case 20:
+            return legalMove(false);
+        case 21: case 22: case 23:
+            return legalMove(true);
+        case 24: case 25:
+            return deal(1 + in_.next() % 16);
+        case 26: {
+            // Anywhere in and around the window.
+            const auto x = static_cast<std::int16_t>(in_.next16());
+            const auto y = static_cast<std::int16_t>(in_.next16());
+            return click(button, x % 1000, y % 700);
+        }
+        case 27: {
+            const auto x = static_cast<std::int32_t>(in_.next32());
+            const auto y = static_cast<std::int32_t>(in_.next32());
+            return click(button, x, y);
+        }
+        case 28: {
+            // On and beside the edges of a place, where it answers or where it is drawn.
+            const std::uint8_t which = in_.next();
+            const std::uint8_t offsets = in_.next();
+            const int place = which % PlaceCount;
+            const layout::Point corner = (which / PlaceCount) % 2 ? drawnCorner(place) : placeCorner(place);
+            constexpr std::array<int, 6> dx{-1, 0, 1, layout::CardWidth - 1, layout::CardWidth, layout::CardWidth + 1};
+            constexpr std::array<int, 6> dy{-1, 0, 1, layout::CardHeight - 1, layout::CardHeight, layout::CardHeight + 1};
+            return click(button, corner.x + dx[offsets % 6], corner.y + dy[offsets / 6 % 6]);
+        }
+        case 29:
+            return command({Command::Kind::New});
+        case 30:
+            return command({Command::Kind::Clock, in_.next32()});
+        case 31:
+            return command({Command::Kind::Dump});
+        default: {
+            const int place = in_.next() % PlaceCount;
+            const layout::Point corner = placeCorner(place);
+            return click(button, corner.x + 1 + in_.next() % (layout::CardWidth - 1),
+                         corner.y + 1 + in_.next() % (layout::CardHeight - 1));
+        }
+        }
+    }
+
+    std::string deal(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            if (std::string fault = click(middleOf(layout::DeckPlace)); !fault.empty())
+                return fault;
+        return {};
+    }
+
+    static std::optional<Card> top(const Table& table, PileRef ref)
+    {
+        const int count = table.count(ref.area, ref.pile);
+        if (count == 0)
+            return std::nullopt;
+        return table.slot(ref.area, ref.pile, count - 1);
+    }
+
+    // How much a move helps to use up the deck and the store: onto the aces
+    // row, then from the store onto a pile, then emptying a work-zone pile.
+    static int gain(const Table& table, PileRef from, PileRef to)
+    {
+        if (to.area == AceRow)
+            return 4;
+        const bool ontoCards = table.hasCards(to.area, to.pile);
+        if (from.area == Store)
+            return ontoCards ? 3 : 1;
+        if (from.area == WorkZone && ontoCards && table.count(from.area, from.pile) == 1)
+            return 2;
+        return 0;
+    }
+
+    // A move the rules accept, picked by the next byte among all of them, or
+    // among those that help most; a deal when there is none or, for a greedy
+    // pick, when nothing helps.
+    std::string legalMove(bool greedy)
+    {
+        const std::uint8_t pick = in_.next();
+        const Game& game = session_.game();
+        const Table& table = game.table();
+        std::vector<PileRef> sources;
+        if (game.selection().held()) {
+            sources.push_back({game.selection().area, game.selection().pile});
+        } else {
+            if (table.hasCards(Store, StorePile))
+                sources.push_back({Store, StorePile});
+            for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
+                sources.push_back({AceRow, pile});
+            for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+                sources.push_back({WorkZone, pile});
+        }
+        std::vector<std::pair<PileRef, PileRef>> moves;
+        int best = 0;
+        for (const PileRef from : sources) {
+            const std::optional<Card> card = top(table, from);
+            if (!card)
+                continue;
+            for (const layout::HitRect& rect : layout::hitRects) {
+                const PileRef to{rect.area, rect.pile};
+                if ((to.area == from.area && to.pile == from.pile) || !moveAllowed(*card, to.area, top(table, to)))
+                    continue;
+                if (greedy) {
+                    const int g = gain(table, from, to);
+                    if (g == 0 || g < best)
+                        continue;
+                    if (g > best)
+                        moves.clear();
+                    best = g;
+                }
+                moves.emplace_back(from, to);
+            }
+        }
+        if (moves.empty() && game.deck().hasCards())
+            return deal(1);
+        if (moves.empty())
+            return greedy ? legalMove(false) : click(middleOf(layout::DeckPlace));
+        const auto& [from, to] = moves[pick % moves.size()];
+        if (!game.selection().held())
+            if (std::string fault = click(pilePoint(from)); !fault.empty())
+                return fault;
+        return click(pilePoint(to));
+    }
+
+    ByteReader in_;
+    CheckedSession& session_;
+};
+
+} // namespace
+
+std::string playBytes(std::span<const std::uint8_t> bytes, CheckedSession& session)
+{
+    return BytePlayer(bytes, session).run();
+}
+
+} // namespace kestrune::proof

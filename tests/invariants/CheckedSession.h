@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Script.h"
+
+#include "engine/Clock.h"
+#include "engine/Game.h"
+#include "engine/TableView.h"
+
+#include <optional>
+#include <string>
+
+namespace kestrune::proof {
+
+// Watches what the game shows: misuse reports and unknown panels are faults,
+// and a verdict given on a used-up table promises a new deal.
+class WatchingView final : public TableView {
+public:
+    void watch(const Game* game) { game_ = game; }
+
+    void setStatusText(int panel, std::string_view text) override;
+    void showMessage(std::string_view text) override;
+    void redrawTable() override {}
+
+    // The first fault seen since the last call, and whether a verdict was
+    // given with the deck and the store both empty; both are then forgotten.
+    std::string takeFault();
+    bool takeFinalVerdict();
+
+private:
+    void fault(std::string text);
+
+    const Game* game_ = nullptr;
+    std::string fault_;
+    bool finalVerdict_ = false;
+};
+
+// Plays a script the way kestrune-replay does and checks the whole position
+// after every command. Keeps the commands played, so that a failure can be
+// written out as a script that shows it again.
+class CheckedSession {
+public:
+    CheckedSession() = default;
+    CheckedSession(const CheckedSession&) = delete;
+    CheckedSession& operator=(const CheckedSession&) = delete;
+
+    // Plays one command; returns what broke, or an empty text. A command
+    // that kestrune-replay would refuse (a second start, a click before the
+    // start) is not played and not kept.
+    std::string play(const Command& command);
+
+    // The checks too costly for every command; run once the play is over.
+    std::string finish();
+
+    bool started() const { return game_.has_value(); }
+    // Only once started.
+    const Game& game() const { return *game_; }
+    const Script& played() const { return played_; }
+    // How many games ran to a used-up table and were dealt anew.
+    int finalDeals() const { return finalDeals_; }
+
+private:
+    std::string checkAfter(const Command& command);
+
+    WatchingView view_;
+    ManualClock clock_;
+    std::optional<Game> game_;
+    Script played_;
+    int finalDeals_ = 0;
+};
+
+// Plays a whole script, stopping at the first fault; returns it.
+std::string playChecked(const Script& script, CheckedSession& session);
+
+} // namespace kestrune::proof

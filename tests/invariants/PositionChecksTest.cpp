@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "CheckedSession.h"
+#include "PositionChecks.h"
+
+#include "engine/GameTexts.h"
+#include "engine/Layout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kestrune::proof {
+namespace {
+
+class QuietView final : public TableView {
+public:
+    void setStatusText(int, std::string_view) override {}
+    void showMessage(std::string_view) override {}
+    void redrawTable() override {}
+};
+
+// A real deal, then one fault planted into it by hand: the checks must name it.
+struct Sabotage {
+    const char* name;
+    std::function<void(Game&, TableView&)> plant;
+    const char* fault; // a part of the text the checks give
+};
+
+class BrokenPosition : public ::testing::TestWithParam<Sabotage> {
+protected:
+    BrokenPosition() : game(view, clock) { game.newDeal(); }
+
+    QuietView view;
+    ManualClock clock{1000000000};
+    Game game;
+};
+
+TEST_P(BrokenPosition, IsReported)
+{
+    ASSERT_EQ(checkPosition(game), "");
+    ASSERT_EQ(checkFreshDeal(game), "");
+    GetParam().plant(game, view);
+    EXPECT_NE(checkPosition(game).find(GetParam().fault), std::string::npos) << checkPosition(game);
+}
+
+Card topOf(const Game& game, std::int32_t area, std::int32_t pile)
+{
+    return game.table().slot(area, pile, game.table().count(area, pile) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenPosition, ::testing::Values(
+    Sabotage{"CardDoubled",
+             [](Game& game, TableView&) { game.table().pushCard(AceRow, 3, topOf(game, WorkZone, 4)); },
+             "is there 3 times"},
+    Sabotage{"CardLost", [](Game& game, TableView& view) { game.table().takeTop(WorkZone, 0, view); },
+             "is there 1 times"},
+    Sabotage{"DeckCardDealtTwice",
+             [](Game& game, TableView&) { game.table().pushCard(WorkZone, 0, game.deck()[103]); },
+             "is there 3 times"},
+    Sabotage{"CardOffTheTable",
+             [](Game& game, TableView& view) { game.table().moveTop(WorkZone, 2, 5, 0, view); },
+             "is there 1 times"},
+    Sabotage{"SecondStorePile",
+             [](Game& game, TableView& view) { game.table().moveTop(Store, StorePile, Store, 1, view); },
+             "is there 1 times"},
+    Sabotage{"HeldCardCovered",
+             [](Game& game, TableView& view) {
+                 const auto& rect = layout::hitRects[8]; // work-zone pile 0
+                 game.handleClick(MouseButton::Left, rect.x + 30, rect.y + 30);
+                 game.table().moveTop(WorkZone, 1, WorkZone, 0, view);
+             },
+             "is not on top"},
+    Sabotage{"HeldCardTakenAway",
+             [](Game& game, TableView& view) {
+                 game.handleClick(MouseButton::Left, layout::StorePlace.x + 30, layout::StorePlace.y + 30);
+                 game.table().moveTop(Store, StorePile, AceRow, 0, view);
+             },
+             "is empty"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(OffTableCheck, FindsACopyOutsideTheTablesPiles)
+{
+    QuietView view;
+    ManualClock clock{1000000000};
+    Game game(view, clock);
+    game.newDeal();
+    EXPECT_EQ(checkOffTable(game), "");
+    game.table().pushCard(20, 12, game.table().slot(WorkZone, 0, 0));
+    EXPECT_NE(checkOffTable(game).find("pile 20.12"), std::string::npos) << checkOffTable(game);
+    game.table().clear();
+    game.table().pushCard(AceRow, AceRowPiles, game.deck()[0]);
+    EXPECT_NE(checkOffTable(game).find("pile 0.8"), std::string::npos) << checkOffTable(game);
+}
+
+TEST(FreshDealCheck, NamesWhatADealLeftWrong)
+{
+    QuietView view;
+    ManualClock clock{1000000000};
+    Game game(view, clock);
+    game.newDeal();
+    game.table().moveTop(WorkZone, 3, AceRow, 0, view);
+    EXPECT_NE(checkFreshDeal(game).find("aces-row pile 0"), std::string::npos) << checkFreshDeal(game);
+    game.table().moveTop(AceRow, 0, WorkZone, 3, view);
+    game.table().moveTop(Store, StorePile, WorkZone, 3, view);
+    EXPECT_NE(checkFreshDeal(game).find("2 cards on work-zone pile 3"), std::string::npos) << checkFreshDeal(game);
+}
+
+TEST(WatchingView, TakesMisuseReportsAndFalseWinsAsFaults)
+{
+    QuietView quiet;
+    ManualClock clock{1000000000};
+    Game game(quiet, clock);
+    game.newDeal();
+    WatchingView view;
+    view.watch(&game);
+
+    view.showMessage(texts::aceFirstText);
+    view.showMessage(texts::loseText);
+    view.setStatusText(1, "Ход : ...");
+    EXPECT_EQ(view.takeFault(), "");
+    EXPECT_FALSE(view.takeFinalVerdict()) << "the deck still has cards";
+
+    for (const std::string_view misuse : {texts::badTakeText, texts::emptyDeckText}) {
+        view.showMessage(misuse);
+        EXPECT_NE(view.takeFault().find(misuse), std::string::npos);
+    }
+    view.showMessage(texts::winText);
+    EXPECT_NE(view.takeFault().find("win"), std::string::npos);
+    view.setStatusText(2, "x");
+    EXPECT_NE(view.takeFault().find("panel 2"), std::string::npos);
+
+    game.deck().clear();
+    game.table().clear();
+    view.showMessage(texts::winText);
+    EXPECT_EQ(view.takeFault(), "");
+    EXPECT_TRUE(view.takeFinalVerdict());
+}
+
+} // namespace
+} // namespace kestrune::proof
