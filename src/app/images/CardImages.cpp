@@ -1,25 +1,46 @@
 // SPDX-License-Identifier: MIT
-// Stand-in until the real artwork lands: a labelled white card.
 #include "images/CardImages.h"
+
+#include "images/BackPainter.h"
+#include "images/FacePainter.h"
+#include "images/Palette.h"
+#include "images/PlacePainter.h"
 
 #include <QPainter>
 
 namespace kestrune::images {
+namespace {
+
+void paintImage(QPainter& painter, int index)
+{
+    if (index >= 0 && index < FaceCount) {
+        paintFace(painter, index / FaceRanks, index % FaceRanks);
+        return;
+    }
+    switch (index) {
+    case EmptyWorkImage: paintEmptyWork(painter); break;
+    case EmptyStoreImage: paintEmptyStore(painter); break;
+    case ExhaustedImage: paintExhausted(painter); break;
+    case EmptyAceImage: paintEmptyAce(painter); break;
+    default: paintCardBack(painter); break;
+    }
+}
+
+} // namespace
 
 QPixmap paintCardImage(int index, qreal devicePixelRatio)
 {
+    // Drawn at the screen's resolution, not scaled from a small image, so the
+    // cards stay sharp on every screen while keeping their logical size.
     QPixmap pixmap(qRound(ImageWidth * devicePixelRatio), qRound(ImageHeight * devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(index >= 52 && index <= 55 ? QColor(0, 128, 0) : Qt::white);
-    QPainter painter(&pixmap);
-    painter.drawRect(0, 0, ImageWidth - 1, ImageHeight - 1);
-    painter.drawText(QRect(0, 0, ImageWidth, ImageHeight), Qt::AlignCenter, QString::number(index));
-    return pixmap;
-}
+    pixmap.fill(palette::Paper);
 
-QIcon appIcon()
-{
-    return QIcon(paintCardImage(39, 1.0));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintImage(painter, index);
+    painter.end();
+    return pixmap;
 }
 
 } // namespace kestrune::images

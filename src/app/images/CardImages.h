@@ -10,7 +10,10 @@ inline constexpr int ImageCount = 57;
 inline constexpr int ImageWidth = 71;
 inline constexpr int ImageHeight = 96;
 
-// Faces are suit * 13 + rank; these stand for the places of the table.
+// Faces are suit * 13 + rank (suits clubs, diamonds, hearts, spades; ranks
+// ace, two to ten, jack, queen, king); the rest stand for places of the table.
+inline constexpr int FaceRanks = 13;
+inline constexpr int FaceCount = 52;
 inline constexpr int EmptyWorkImage = 52;
 inline constexpr int EmptyStoreImage = 53;
 inline constexpr int ExhaustedImage = 54;
@@ -19,6 +22,7 @@ inline constexpr int CardBackImage = 56;
 
 // Image `index` drawn for a screen of the given device pixel ratio: an opaque
 // pixmap of 71 x 96 logical pixels holding ratio times as many device pixels.
+// An index outside the set shows the back.
 QPixmap paintCardImage(int index, qreal devicePixelRatio);
 
 // The program's icon at the usual sizes.
