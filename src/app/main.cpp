@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     kestrune::platform::Application application(argc, argv);
     kestrune::platform::Application::setTitle(QStringLiteral("Kestrune"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
-    application.run([] { return std::make_unique<kestrune::TForm1>(); });
+    kestrune::platform::Application::run([] { return std::make_unique<kestrune::TForm1>(); });
     // The program has no failure status, whatever happened above.
     return 0;
 }

@@ -26,7 +26,7 @@ public:
     // terminate() or until the main form is closed. An exception escaping
     // the creation is shown in the error box. The result is always 0: the
     // program has no failure status.
-    int run(const std::function<std::unique_ptr<Form>()>& createMainForm);
+    static int run(const std::function<std::unique_ptr<Form>()>& createMainForm);
 
     // Ends the event loop once the current event is done, closing every
     // window of the program, boxes without an owner included.

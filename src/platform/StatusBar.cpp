@@ -14,7 +14,6 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
         label->setObjectName(QStringLiteral("panel%1").arg(index));
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
-        label->setMinimumWidth(0);
         // Long hints are cut off at the panel's edge instead of widening it.
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         panels_[index] = label;
@@ -31,6 +30,7 @@ int StatusBar::firstPanelWidth() const
 void StatusBar::setFirstPanelWidth(int width)
 {
     panels_[0]->setFixedWidth(width);
+    panels_[0]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
 
 void StatusBar::setPanelText(int panel, const QString& text)

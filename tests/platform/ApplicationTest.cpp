@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "BoxWatcher.h"
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/MessageBoxes.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace kestrune::test {
+namespace {
+
+using platform::Application;
+using platform::Form;
+
+std::unique_ptr<Form> formWithMenu()
+{
+    auto form = std::make_unique<Form>();
+    form->menuBar()->addMenu(QStringLiteral("Игра"));
+    form->setCentralWidget(new QWidget);
+    form->setStatusBar(new QStatusBar);
+    return form;
+}
+
+TEST(Application, FaultWhileCreatingTheMainFormIsShownAndTheRunEndsWithZero)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        QString text;
+    };
+    const Case cases[] = {
+        {"standard exception", [] { throw std::runtime_error("нет окна"); }, QStringLiteral("нет окна")},
+        {"any other exception", [] { throw 3.5; }, QString()},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        BoxWatcher watcher;
+        const int status = Application::run([&]() -> std::unique_ptr<Form> {
+            each.fault();
+            return formWithMenu();
+        });
+        EXPECT_EQ(status, 0);
+        ASSERT_EQ(watcher.seen().size(), 1u);
+        EXPECT_EQ(watcher.seen()[0].caption, QStringLiteral("Kestrune"));
+        EXPECT_EQ(watcher.seen()[0].text, each.text);
+        EXPECT_EQ(watcher.seen()[0].icon, QMessageBox::Critical);
+    }
+}
+
+TEST(Application, ClosingTheMainFormEndsTheRunAndClosesBoxesWithoutOwner)
+{
+    Form* shown = nullptr;
+    bool wasVisible = false;
+    QTimer::singleShot(0, [&] {
+        wasVisible = shown && shown->isVisible();
+        platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("текст"));
+        platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("текст"));
+        shown->close();
+    });
+    const int status = Application::run([&] {
+        auto form = formWithMenu();
+        shown = form.get();
+        return form;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(wasVisible);
+    processEvents();
+    EXPECT_TRUE(ownerlessBoxes().empty());
+}
+
+TEST(Application, TerminateEndsTheRunAfterTheCurrentEvent)
+{
+    bool eventFinished = false;
+    QTimer::singleShot(0, [&] {
+        Application::terminate();
+        eventFinished = true;
+    });
+    EXPECT_EQ(Application::run(formWithMenu), 0);
+    EXPECT_TRUE(eventFinished);
+}
+
+TEST(Form, ClientSizeIsTheAreaBelowTheMenuBar)
+{
+    auto form = formWithMenu();
+    form->setClientWidth(785);
+    form->setClientHeight(492);
+    form->applyClientSize();
+    form->show();
+    EXPECT_EQ(form->width(), 785);
+    EXPECT_EQ(form->height() - form->menuBar()->height(), 492);
+    EXPECT_EQ(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+}
+
+TEST(Form, WithoutMaximizeButtonKeepsMinimizeAndClose)
+{
+    Form form;
+    form.setMaximizeButton(false);
+    EXPECT_FALSE(form.maximizeButton());
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    form.setMaximizeButton(true);
+    EXPECT_TRUE(form.maximizeButton());
+}
+
+TEST(Form, DesktopCentredFormIsShownInTheMiddleOfTheScreen)
+{
+    auto form = formWithMenu();
+    form->resize(400, 300);
+    form->setDesktopCenter(true);
+    form->present();
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // The frame is known only once shown, so it may shift the window by its width.
+    const QSize frame = form->frameGeometry().size() - form->geometry().size();
+    EXPECT_LE(std::abs(form->frameGeometry().center().x() - middle.x()), frame.width());
+    EXPECT_LE(std::abs(form->frameGeometry().center().y() - middle.y()), frame.height());
+}
+
+} // namespace
+} // namespace kestrune::test

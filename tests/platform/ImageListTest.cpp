@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Canvas.h"
+#include "platform/ImageList.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kestrune::test {
+namespace {
+
+using platform::Canvas;
+using platform::ImageList;
+
+// Image n is a 4 x 3 logical block of grey n * 40, with its top-left device
+// pixel black, so a copy that was scaled up or shifted shows.
+QPixmap paintBlock(int index, qreal ratio)
+{
+    QImage image(qRound(4 * ratio), qRound(3 * ratio), QImage::Format_RGB32);
+    image.fill(QColor(index * 40, index * 40, index * 40));
+    image.setPixelColor(0, 0, Qt::black);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+class ImageListTest : public ::testing::Test {
+protected:
+    ImageListTest()
+    {
+        images.fill(3, [this](int index, qreal ratio) {
+            painted.push_back({index, ratio});
+            return paintBlock(index, ratio);
+        }, 1.0);
+    }
+
+    // Draws image `index` at (2, 1) onto a 10 x 10 logical image of the ratio.
+    QImage drawAt(qreal ratio, int index)
+    {
+        QImage target(qRound(10 * ratio), qRound(10 * ratio), QImage::Format_RGB32);
+        target.setDevicePixelRatio(ratio);
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        canvas.beginPaint(painter);
+        images.draw(canvas, 2, 1, index);
+        canvas.endPaint();
+        return target;
+    }
+
+    struct Painted {
+        int index;
+        qreal ratio;
+    };
+    QWidget owner;
+    Canvas canvas{owner};
+    ImageList images;
+    std::vector<Painted> painted;
+};
+
+TEST_F(ImageListTest, FillPaintsEveryImageAtTheRatioGiven)
+{
+    ASSERT_EQ(images.count(), 3);
+    ASSERT_EQ(painted.size(), 3u);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(painted[static_cast<std::size_t>(index)].index, index);
+        EXPECT_EQ(images.image(index).devicePixelRatio(), 1.0);
+    }
+}
+
+TEST_F(ImageListTest, DrawsTheImageAtItsLogicalPointPixelForPixel)
+{
+    const QImage shot = drawAt(1.0, 2);
+    EXPECT_EQ(shot.pixelColor(2, 1), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(5, 3), QColor(80, 80, 80));
+    EXPECT_EQ(shot.pixelColor(6, 1), QColor(Qt::white));
+    EXPECT_EQ(painted.size(), 3u);
+}
+
+TEST_F(ImageListTest, OnAScreenOfAnotherRatioTheSetIsPaintedAnewForIt)
+{
+    const QImage shot = drawAt(2.0, 1);
+    EXPECT_EQ(images.devicePixelRatio(), 2.0);
+    ASSERT_EQ(painted.size(), 6u);
+    for (std::size_t n = 3; n < 6; ++n)
+        EXPECT_EQ(painted[n].ratio, 2.0);
+    // One black device pixel, not a 2 x 2 block of a scaled-up image.
+    EXPECT_EQ(shot.pixelColor(4, 2), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(5, 3), QColor(40, 40, 40));
+    EXPECT_EQ(shot.pixelColor(11, 7), QColor(40, 40, 40));
+    EXPECT_EQ(shot.pixelColor(12, 8), QColor(Qt::white));
+
+    drawAt(2.0, 0);
+    EXPECT_EQ(painted.size(), 6u);
+    drawAt(1.0, 0);
+    EXPECT_EQ(images.devicePixelRatio(), 1.0);
+    EXPECT_EQ(painted.size(), 9u);
+}
+
+TEST_F(ImageListTest, OutsideAPaintNothingIsPaintedAnew)
+{
+    images.draw(canvas, 0, 0, 1);
+    EXPECT_EQ(painted.size(), 3u);
+}
+
+} // namespace
+} // namespace kestrune::test

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "BoxWatcher.h"
+
+#include "platform/Application.h"
+#include "platform/MessageBoxes.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kestrune::test {
+namespace {
+
+using platform::Application;
+
+TEST(MessageBoxes, SimpleBoxIsModalCaptionedWithTheTitleWithOneOkAndNoIcon)
+{
+    QWidget owner;
+    owner.show();
+    BoxWatcher watcher;
+    platform::showMessage(&owner, QStringLiteral("Ходов больше нет."));
+
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    const SeenBox& box = watcher.seen()[0];
+    EXPECT_EQ(box.caption, QStringLiteral("Kestrune"));
+    EXPECT_EQ(box.text, QStringLiteral("Ходов больше нет."));
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_TRUE(box.okButton);
+    EXPECT_TRUE(box.modal);
+}
+
+TEST(MessageBoxes, TextThatLooksLikeMarkupIsShownAsWritten)
+{
+    BoxWatcher watcher;
+    platform::showMessage(nullptr, QStringLiteral("<b>туз</b>"));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_EQ(watcher.seen()[0].text, QStringLiteral("<b>туз</b>"));
+}
+
+TEST(MessageBoxes, InformationBoxReturnsAtOnceAndLeavesEveryWindowUsable)
+{
+    platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("первая"));
+    platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("вторая"));
+
+    const auto boxes = ownerlessBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (QMessageBox* box : boxes) {
+        const SeenBox seen = describe(*box);
+        EXPECT_EQ(seen.caption, QStringLiteral("Правила игры"));
+        EXPECT_EQ(seen.icon, QMessageBox::Information);
+        EXPECT_EQ(seen.buttonCount, 1);
+        EXPECT_TRUE(seen.okButton);
+        EXPECT_FALSE(seen.modal);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    Application::terminate();
+    processEvents();
+    EXPECT_TRUE(ownerlessBoxes().empty());
+}
+
+struct ExceptionCase {
+    const char* name;
+    std::exception_ptr exception;
+    QString text;
+};
+
+TEST(MessageBoxes, ErrorBoxShowsTheMessageOfAStandardExceptionAndNothingElse)
+{
+    const ExceptionCase cases[] = {
+        {"runtime_error", std::make_exception_ptr(std::runtime_error("нет памяти")), QStringLiteral("нет памяти")},
+        {"bad_alloc", std::make_exception_ptr(std::bad_alloc()), QString::fromUtf8(std::bad_alloc().what())},
+        {"int", std::make_exception_ptr(42), QString()},
+        {"no exception", std::exception_ptr(), QString()},
+    };
+    for (const ExceptionCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        BoxWatcher watcher;
+        platform::showException(each.exception);
+        ASSERT_EQ(watcher.seen().size(), 1u);
+        const SeenBox& box = watcher.seen()[0];
+        EXPECT_EQ(box.caption, QStringLiteral("Kestrune"));
+        EXPECT_EQ(box.text, each.text);
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttonCount, 1);
+        EXPECT_TRUE(box.modal);
+    }
+}
+
+} // namespace
+} // namespace kestrune::test

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "platform/StatusBar.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kestrune::test {
+namespace {
+
+using platform::StatusBar;
+
+class StatusBarTest : public ::testing::Test {
+protected:
+    StatusBarTest()
+    {
+        bar = new StatusBar;
+        bar->setFirstPanelWidth(300);
+        window.setStatusBar(bar);
+        window.setCentralWidget(new QWidget);
+        window.resize(785, 400);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QMainWindow window;
+    StatusBar* bar = nullptr;
+};
+
+TEST_F(StatusBarTest, FirstPanelHasItsWidthAtTheLeftAndTheSecondTakesTheRest)
+{
+    QTest::qWait(20);
+    const QLabel* first = bar->panel(0);
+    const QLabel* second = bar->panel(1);
+    EXPECT_EQ(first->width(), 300);
+    EXPECT_LT(first->geometry().left(), 10);
+    EXPECT_GT(second->geometry().left(), first->geometry().right());
+    // Up to the size grip at the right end.
+    EXPECT_GT(second->geometry().right(), bar->width() - 40);
+    EXPECT_TRUE(bar->isSizeGripEnabled());
+
+    window.resize(500, 400);
+    QTest::qWait(20);
+    EXPECT_EQ(first->width(), 300);
+    EXPECT_GT(second->geometry().right(), bar->width() - 40);
+}
+
+TEST_F(StatusBarTest, EachPanelKeepsItsTextUntilItIsSetAgain)
+{
+    EXPECT_TRUE(bar->panelText(0).isEmpty());
+    EXPECT_TRUE(bar->panelText(1).isEmpty());
+    bar->setPanelText(0, QStringLiteral("Новая игра..."));
+    bar->setPanelText(1, QStringLiteral("Зацикливание"));
+    bar->setPanelText(0, QStringLiteral("Игра окончена..."));
+    EXPECT_EQ(bar->panelText(0), QStringLiteral("Игра окончена..."));
+    EXPECT_EQ(bar->panelText(1), QStringLiteral("Зацикливание"));
+}
+
+TEST_F(StatusBarTest, LongTextIsCutOffInsteadOfWideningThePanel)
+{
+    bar->setPanelText(0, QString(200, QLatin1Char('x')));
+    QTest::qWait(20);
+    EXPECT_EQ(bar->panel(0)->width(), 300);
+}
+
+TEST_F(StatusBarTest, ThereAreOnlyTwoPanels)
+{
+    EXPECT_THROW(bar->setPanelText(2, QStringLiteral("x")), std::out_of_range);
+    EXPECT_THROW(bar->setPanelText(-1, QStringLiteral("x")), std::out_of_range);
+}
+
+} // namespace
+} // namespace kestrune::test
