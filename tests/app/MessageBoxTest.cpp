@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "WindowFixture.h"
+
+#include "app/MainUnitTexts.h"
+#include "engine/GameTexts.h"
+
+#include <QApplication>
+
+namespace kestrune::test {
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+class MessageBoxTest : public WindowFixture, public ::testing::Test {};
+
+TEST_F(MessageBoxTest, AboutBoxIsModalAndTheTableTakesNoReleaseMeanwhile)
+{
+    int storeWhileOpen = -1;
+    bool boxWasModal = false;
+    BoxWatcher watcher([&](QMessageBox& box) {
+        boxWasModal = QApplication::activeModalWidget() == &box;
+        release({730, 60});
+        storeWhileOpen = storeCount();
+    });
+    const int storeBefore = storeCount();
+    choose("About");
+
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    const SeenBox& box = watcher.seen()[0];
+    EXPECT_EQ(box.caption, QStringLiteral("Kestrune"));
+    EXPECT_EQ(box.text, text(texts::creditText));
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_TRUE(box.okButton);
+    EXPECT_TRUE(boxWasModal);
+    EXPECT_EQ(storeWhileOpen, storeBefore);
+    EXPECT_EQ(storeCount(), storeBefore);
+
+    release({730, 60});
+    EXPECT_EQ(storeCount(), storeBefore + 1);
+}
+
+TEST_F(MessageBoxTest, GamesOwnMessagesComeInTheSameBox)
+{
+    BoxWatcher watcher;
+    clearTable();
+    put(WorkZone, 0, Hearts, 1);
+    release(inside(layout::workZonePlace(0)));
+    release(inside(layout::aceRowPlace(0)));
+
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_EQ(watcher.seen()[0].caption, QStringLiteral("Kestrune"));
+    EXPECT_EQ(watcher.seen()[0].text, text(texts::aceFirstText));
+    EXPECT_EQ(watcher.seen()[0].icon, QMessageBox::NoIcon);
+    EXPECT_FALSE(window.game().selection().held());
+}
+
+TEST_F(MessageBoxTest, RulesBoxLeavesTheTableAndTheMenuUsable)
+{
+    choose("Rules");
+    auto boxes = ownerlessBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const SeenBox rules = describe(*boxes[0]);
+    EXPECT_EQ(rules.caption, QStringLiteral("Правила игры"));
+    EXPECT_EQ(rules.text, text(texts::rulesText));
+    EXPECT_EQ(rules.icon, QMessageBox::Information);
+    EXPECT_EQ(rules.buttonCount, 1);
+    EXPECT_FALSE(rules.modal);
+
+    const int storeBefore = storeCount();
+    release({730, 60});
+    EXPECT_EQ(storeCount(), storeBefore + 1);
+
+    choose("Rules");
+    EXPECT_EQ(ownerlessBoxes().size(), 2u);
+
+    choose("Exit");
+    processEvents();
+    EXPECT_TRUE(ownerlessBoxes().empty());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MessageBoxTest, ClosingTheWindowClosesTheRulesBoxes)
+{
+    choose("Rules");
+    ASSERT_EQ(ownerlessBoxes().size(), 1u);
+    window.close();
+    processEvents();
+    EXPECT_TRUE(ownerlessBoxes().empty());
+}
+
+TEST(RulesText, HasEighteenLinesWithTheHeadingIndentedByTwoTabs)
+{
+    const QStringList lines = text(texts::rulesText).split(QLatin1Char('\n'));
+    // Each line ends with a line feed, so splitting leaves one empty tail.
+    ASSERT_EQ(lines.size(), 19);
+    EXPECT_TRUE(lines[18].isEmpty());
+    EXPECT_EQ(lines[0], QStringLiteral("\t\tПасьянс -=Kestrune=-"));
+    for (int empty : {1, 3, 7, 10, 13, 17})
+        EXPECT_TRUE(lines[empty].isEmpty()) << "line " << empty + 1;
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("разложить на  верхний ряд")));
+    EXPECT_EQ(lines[4], QStringLiteral("Верхний ряд 8 карт ( начальная карта - ТУЗ)"));
+    EXPECT_FALSE(text(texts::rulesText).contains(QLatin1Char('\r')));
+}
+
+} // namespace
+} // namespace kestrune::test

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "BoxWatcher.h"
+
+#include "app/MainUnit.h"
+#include "engine/Clock.h"
+#include "engine/Layout.h"
+#include "platform/DrawingSurface.h"
+#include "platform/StatusBar.h"
+
+#include <QAction>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace kestrune::test {
+
+// The main window on the offscreen screen with a fixed first deal. Releases
+// go in as the window system delivers them, at points of the table.
+class WindowFixture {
+protected:
+    WindowFixture() : clock(1'000'000'000), window(clock)
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        surface = window.findChild<platform::DrawingSurface*>(QStringLiteral("Surface"));
+        statusBar = window.findChild<platform::StatusBar*>(QStringLiteral("StatusBar"));
+        EXPECT_NE(surface, nullptr);
+        EXPECT_NE(statusBar, nullptr);
+    }
+
+    void release(QPoint onTable, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(window.windowHandle(), button, {}, surface->mapTo(&window, onTable));
+    }
+
+    void choose(const char* item)
+    {
+        auto* action = window.findChild<QAction*>(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+
+    int storeCount() const { return window.game().table().count(Store, StorePile); }
+    QString panel(int index) const { return statusBar->panelText(index); }
+
+    // Empties the table and the deck, for a position laid out pile by pile.
+    void clearTable()
+    {
+        window.game().table().clear();
+        window.game().deck().clear();
+    }
+    void put(std::int32_t area, std::int32_t pile, std::int32_t suit, std::int32_t rank)
+    {
+        Card card;
+        initCard(card, suit, rank);
+        window.game().table().pushCard(area, pile, card);
+    }
+
+    ManualClock clock;
+    TForm1 window;
+    platform::DrawingSurface* surface = nullptr;
+    platform::StatusBar* statusBar = nullptr;
+};
+
+inline QPoint inside(layout::Point place)
+{
+    return {place.x + layout::CardWidth / 2, place.y + layout::CardHeight / 2};
+}
+
+} // namespace kestrune::test
