@@ -99,7 +99,7 @@ public:
 
 private:
     // Enough for many whole games, few enough that one input stays quick.
-    static constexpr std::size_t MaxCommands = 20000;
+    static constexpr std::size_t MaxCommands = 5000;
 
     std::string command(const Command& c) { return session_.play(c); }
 
@@ -174,11 +174,10 @@ private:
 
     // How much a move helps to use up the deck and the store: onto the aces
     // row, then from the store onto a pile, then emptying a work-zone pile.
-    static int gain(const Table& table, PileRef from, PileRef to)
+    static int gain(const Table& table, PileRef from, PileRef to, bool ontoCards)
     {
         if (to.area == AceRow)
             return 4;
-        const bool ontoCards = table.hasCards(to.area, to.pile);
         if (from.area == Store)
             return ontoCards ? 3 : 1;
         if (from.area == WorkZone && ontoCards && table.count(from.area, from.pile) == 1)
@@ -194,6 +193,12 @@ private:
         const std::uint8_t pick = in_.next();
         const Game& game = session_.game();
         const Table& table = game.table();
+        // The top of every pile, read once.
+        std::array<std::array<std::optional<Card>, WorkZonePiles>, 3> tops;
+        for (std::int32_t area = AceRow; area <= Store; ++area)
+            for (std::int32_t pile = 0; pile < (area == AceRow ? AceRowPiles : area == WorkZone ? WorkZonePiles : 1); ++pile)
+                tops[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)] = top(table, {area, pile});
+        const auto topOf = [&tops](PileRef ref) { return tops[static_cast<std::size_t>(ref.area)][static_cast<std::size_t>(ref.pile)]; };
         std::vector<PileRef> sources;
         if (game.selection().held()) {
             sources.push_back({game.selection().area, game.selection().pile});
@@ -208,15 +213,15 @@ private:
         std::vector<std::pair<PileRef, PileRef>> moves;
         int best = 0;
         for (const PileRef from : sources) {
-            const std::optional<Card> card = top(table, from);
+            const std::optional<Card> card = topOf(from);
             if (!card)
                 continue;
             for (const layout::HitRect& rect : layout::hitRects) {
                 const PileRef to{rect.area, rect.pile};
-                if ((to.area == from.area && to.pile == from.pile) || !moveAllowed(*card, to.area, top(table, to)))
+                if ((to.area == from.area && to.pile == from.pile) || !moveAllowed(*card, to.area, topOf(to)))
                     continue;
                 if (greedy) {
-                    const int g = gain(table, from, to);
+                    const int g = gain(table, from, to, topOf(to).has_value());
                     if (g == 0 || g < best)
                         continue;
                     if (g > best)

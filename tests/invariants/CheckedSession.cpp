@@ -49,6 +49,8 @@ bool WatchingView::takeFinalVerdict()
 
 std::string CheckedSession::play(const Command& command)
 {
+    if (trace_)
+        *trace_ << formatCommand(command) << std::endl;
     switch (command.kind) {
     case Command::Kind::Clock:
         clock_.set(command.seconds);

@@ -8,6 +8,7 @@
 #include "engine/TableView.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace kestrune::proof {
@@ -49,6 +50,10 @@ public:
     // start) is not played and not kept.
     std::string play(const Command& command);
 
+    // Writes each command as a script line before it is played, flushed at
+    // once, so that a crash leaves the script that led to it.
+    void trace(std::ostream* out) { trace_ = out; }
+
     // The checks too costly for every command; run once the play is over.
     std::string finish();
 
@@ -67,6 +72,7 @@ private:
     std::optional<Game> game_;
     Script played_;
     int finalDeals_ = 0;
+    std::ostream* trace_ = nullptr;
 };
 
 // Plays a whole script, stopping at the first fault; returns it.

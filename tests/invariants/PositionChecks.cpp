@@ -6,6 +6,8 @@
 #include "engine/TableView.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 namespace kestrune::proof {
 
@@ -131,17 +133,20 @@ std::string checkOffTable(const Game& game)
 
 std::string checkMoveSearchChangesNothing(Game& game)
 {
-    // The 21 piles of the table; the rest of the grid is checkOffTable's.
-    std::array<Card, (AceRowPiles + WorkZonePiles + 1) * Table::Slots> before;
-    const auto forEachSlot = [&game](auto visit) {
+    // The 21 piles of the table, copied whole; the rest of the grid is
+    // checkOffTable's. Card is trivially copyable, so a pile copies as bytes.
+    constexpr std::size_t PileBytes = sizeof(Card) * Table::Slots;
+    std::array<std::array<std::byte, PileBytes>, AceRowPiles + WorkZonePiles + 1> before;
+    const auto forEachPile = [&game](auto visit) {
         std::size_t index = 0;
         for (std::int32_t area = AceRow; area <= Store; ++area)
             for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile)
                 if (onTable(area, pile))
-                    for (int slot = 0; slot < Table::Slots; ++slot)
-                        visit(index++, area, pile, slot, game.table().slot(area, pile, slot));
+                    visit(index++, area, pile, &game.table().slot(area, pile, 0));
     };
-    forEachSlot([&before](std::size_t index, std::int32_t, std::int32_t, int, const Card& card) { before[index] = card; });
+    forEachPile([&before](std::size_t index, std::int32_t, std::int32_t, const Card* cards) {
+        std::memcpy(before[index].data(), cards, PileBytes);
+    });
     const Deck deckBefore = game.deck();
 
     SilentView view;
@@ -150,9 +155,9 @@ std::string checkMoveSearchChangesNothing(Game& game)
     if (deckBefore.cards() != game.deck().cards())
         return "the move search changed the deck";
     std::string changed;
-    forEachSlot([&](std::size_t index, std::int32_t area, std::int32_t pile, int slot, const Card& card) {
-        if (changed.empty() && !(before[index] == card))
-            changed = "the move search changed pile " + where(area, pile) + " at slot " + std::to_string(slot);
+    forEachPile([&](std::size_t index, std::int32_t area, std::int32_t pile, const Card* cards) {
+        if (changed.empty() && std::memcmp(before[index].data(), cards, PileBytes) != 0)
+            changed = "the move search changed pile " + where(area, pile);
     });
     return changed;
 }
