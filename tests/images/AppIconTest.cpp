@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "images/AppIcon.h"
 #include "images/CardImages.h"
+#include "images/IconSvg.h"
+
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,32 @@ TEST(AppIcon, ShowsARedCardBehindABlackOne)
         const QColor middle = image.pixelColor(size * 3 / 4, size * 3 / 4);
         EXPECT_NE(middle, QColor(255, 0, 0));
     }
+}
+
+// The scalable icon is well-formed SVG with one path per shape, each path's
+// data made only of the commands the writer knows.
+TEST(AppIcon, SvgHoldsEveryShape)
+{
+    QXmlStreamReader reader(iconSvg());
+    int paths = 0;
+    bool sawSvg = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("svg")) {
+            sawSvg = true;
+            EXPECT_EQ(reader.attributes().value("viewBox"), QLatin1String("0 0 48 48"));
+        } else if (reader.name() == QLatin1String("path")) {
+            ++paths;
+            const QString data = reader.attributes().value("d").toString();
+            EXPECT_TRUE(data.startsWith(u'M')) << data.toStdString();
+            for (const QChar c : data)
+                EXPECT_TRUE(c.isDigit() || QStringLiteral("MLCZ .-").contains(c)) << data.toStdString();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_TRUE(sawSvg);
+    EXPECT_EQ(paths, iconShapes(48).size());
 }
 
 } // namespace

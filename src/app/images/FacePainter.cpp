@@ -52,7 +52,7 @@ void paintPips(QPainter& painter, int suit, int rank)
 void paintAce(QPainter& painter, int suit)
 {
     // The ace of spades traditionally carries the largest sign of the pack.
-    const qreal size = suit == 3 ? 38 : 30;
+    const qreal size = suit == 3 ? 40 : 32;
     const QRectF box(ImageWidth / 2.0 - size / 2, ImageHeight / 2.0 - size / 2, size, size);
     painter.fillPath(suitPath(suit, box), palette::suitColour(suit));
 }

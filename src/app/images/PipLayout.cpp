@@ -6,7 +6,7 @@
 namespace kestrune::images {
 namespace {
 
-constexpr qreal Left = 24;
+constexpr qreal Left = 23;
 constexpr qreal Middle = ImageWidth / 2.0;
 constexpr qreal Right = ImageWidth - Left;
 

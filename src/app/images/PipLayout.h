@@ -7,7 +7,7 @@
 namespace kestrune::images {
 
 // Width and height of the box each pip of the two to the ten is fitted into.
-inline constexpr qreal PipWidth = 11;
+inline constexpr qreal PipWidth = 10.5;
 inline constexpr qreal PipHeight = 12;
 
 // Centres of the pips of `rank` (1 the two ... 9 the ten) in the usual
