@@ -1,0 +1,109 @@
+# SPDX-License-Identifier: MIT
+# Shared by the end-to-end tests: a display of their own (Xvfb) with a
+# window manager, the game started on it, and helpers that look at the
+# window and drive it with real X input. Sourced by each test, which gets
+# the program's path as its first argument.
+set -euo pipefail
+
+GAME=${1:?usage: $0 path/to/kestrune}
+TITLE='Пасьянс -=Kestrune=-'
+WORK=$(mktemp -d)
+started=()
+
+cleanup() {
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command for up to $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Xvfb picks a free display number itself and writes it once it is ready.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    started+=($!)
+    wait_for 10 grep -q . "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$WORK/display")"
+    # A window manager, so that the window has a frame and Alt+F4 closes it.
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    started+=($!)
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no window manager"
+}
+
+start_game() {
+    export QT_QPA_PLATFORM=xcb
+    unset QT_SCALE_FACTOR
+    "$GAME" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    started+=("$GAME_PID")
+    wait_for 20 xdotool search --name "^${TITLE}\$" || fail "no game window: $(cat "$WORK/game.log")"
+    WINDOW=$(xdotool search --name "^${TITLE}\$" | head -n1)
+    wait_for 10 sh -c "xwininfo -id $WINDOW | grep -q 'IsViewable'" || fail "game window not shown"
+    sleep 0.5
+}
+
+# The game's exit status, once it has ended by itself within $1 seconds.
+game_status() {
+    wait_for "$1" sh -c "! kill -0 $GAME_PID" || fail "the game did not end"
+    local status=0
+    wait "$GAME_PID" || status=$?
+    echo "$status"
+}
+
+window_width() { xwininfo -id "$WINDOW" | awk '/^  Width:/ {print $2}'; }
+window_height() { xwininfo -id "$WINDOW" | awk '/^  Height:/ {print $2}'; }
+
+# Everything above the 492 designed pixels is the menu bar.
+menu_height() { echo $(($(window_height) - 492)); }
+
+# A release of the left button at a point of the table.
+click_table() {
+    xdotool mousemove --window "$WINDOW" "$1" $(($2 + $(menu_height))) click 1
+    sleep 0.3
+}
+
+# Opens the n-th menu of the bar (counted from 1) and chooses its item-th
+# entry with the arrow keys.
+choose_menu() {
+    local menu_x
+    case $1 in
+    1) menu_x=25 ;;
+    2) menu_x=80 ;;
+    esac
+    xdotool mousemove --window "$WINDOW" "$menu_x" $(($(menu_height) / 2)) click 1
+    sleep 0.3
+    local n
+    for ((n = 0; n < $2; n++)); do
+        xdotool key Down
+    done
+    xdotool key Return
+    sleep 0.3
+}
+
+# Saves the 71 x 96 place at a point of the table as $3.png.
+grab_place() {
+    import -window "$WINDOW" "$WORK/window.png"
+    convert "$WORK/window.png" -crop "71x96+$1+$(($2 + $(menu_height)))" +repage "$WORK/$3.png"
+}
+
+same_picture() {
+    [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1)" = "0" ]
+}
