@@ -141,10 +141,18 @@ void paintKing(QPainter& painter)
     painter.drawEllipse(QPointF(0, -29.5), 1.1, 1.1);
 
     // The sword, held upright beside him.
-    stroke(painter, {13.5, -35}, {13.5, -3}, Steel, 1.8);
-    stroke(painter, {10.5, -27.5}, {16.5, -27.5}, Gold, 1.4);
-    fillEllipse(painter, {13.5, -30}, 1.1, 1.1, Gold);
-    paintArm(painter, 12, {9, -9}, {13.5, -20});
+    QPainterPath blade;
+    blade.moveTo(12.6, -23);
+    blade.lineTo(12.6, -35);
+    blade.lineTo(13.5, -37);
+    blade.lineTo(14.4, -35);
+    blade.lineTo(14.4, -23);
+    blade.closeSubpath();
+    fillShape(painter, blade, Steel);
+    stroke(painter, {10.5, -22.5}, {16.5, -22.5}, Gold, 1.4);
+    stroke(painter, {13.5, -22}, {13.5, -17}, Wood, 1.2);
+    fillEllipse(painter, {13.5, -16.5}, 1.1, 1.1, Gold);
+    paintArm(painter, 12, {9, -9}, {13.5, -19.5});
 }
 
 void paintQueen(QPainter& painter)
