@@ -6,6 +6,10 @@
 
 int main(int argc, char** argv)
 {
+    // No test needs a real screen, and listing the tests runs without the
+    // environment that CTest gives a test run.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     kestrune::platform::Application application(argc, argv);
     kestrune::platform::Application::setTitle(QStringLiteral("Kestrune"));
