@@ -12,7 +12,6 @@ namespace {
 // The size the shapes are laid out for; the SVG scales from it.
 constexpr int DesignSize = 48;
 
-
 QString coordinate(qreal value)
 {
     QString text = QString::number(value, 'f', 3);
