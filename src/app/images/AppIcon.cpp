@@ -67,13 +67,15 @@ QList<IconShape> iconShapes(int size)
     const QColor paper = palette::Paper;
 
     QList<IconShape> shapes;
+    // Without their letters the small sizes give the signs more room.
+    const qreal grow = layout.detailed() ? 1.0 : 1.3;
     shapes.append({layout.card(2, 1, 29, 38), paper, red, 1});
-    shapes.append({suitPath(1, layout.box(11, 24, 12, 16)), red, {}, 0});
+    shapes.append({suitPath(1, layout.box(10.5, 22, 12 * grow, 16 * grow)), red, {}, 0});
     if (layout.detailed())
         shapes.append({letterA(layout.box(7.5, 7, 6, 7)), red, {}, 0});
 
     shapes.append({layout.card(19, 10, 46, 47), paper, black, 1});
-    shapes.append({suitPath(3, layout.box(33, 29.5, 17, 18)), black, {}, 0});
+    shapes.append({suitPath(3, layout.box(33, 29.5, 17 * grow, 18 * grow)), black, {}, 0});
     if (layout.detailed())
         shapes.append({letterA(layout.box(24.5, 16, 6, 7)), black, {}, 0});
     return shapes;
