@@ -32,7 +32,7 @@ void turnRound(QPainter& painter)
 void paintIndex(QPainter& painter, int suit, int rank)
 {
     const QColor colour = palette::suitColour(suit);
-    painter.fillPath(markPath(rankMark(rank), IndexCentreX, MarkTop, MarkHeight, MarkMaxWidth), colour);
+    painter.fillPath(rankMarkPath(rank, IndexCentreX, MarkTop, MarkHeight, MarkMaxWidth), colour);
     painter.fillPath(suitPath(suit, IndexSign), colour);
 }
 

@@ -62,7 +62,7 @@ void paintEmptyAce(QPainter& painter)
 {
     paintEmptyWork(painter);
     // Clear the dots under the letter so it reads cleanly.
-    const QPainterPath letter = markPath(QStringLiteral("A"), 14, 6, 18, 20);
+    const QPainterPath letter = rankMarkPath(0, 14, 6, 18, 20);
     painter.fillRect(letter.boundingRect().adjusted(-2, -2, 2, 2), palette::TableGreen);
     painter.fillPath(letter, palette::BrightGreen);
 }
