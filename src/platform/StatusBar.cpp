@@ -38,6 +38,8 @@ void StatusBar::setPanelText(int panel, const QString& text)
     if (panel < 0 || panel >= PanelCount)
         throw std::out_of_range("status bar has no such panel");
     panels_[panel]->setText(text);
+    // A text longer than its panel is cut off there; the pointer shows it whole.
+    panels_[panel]->setToolTip(text);
 }
 
 QString StatusBar::panelText(int panel) const

@@ -98,7 +98,7 @@ TEST_F(WindowSurfaceTest, ImagesAreKeptAtTheWindowsPixelRatio)
               QSize(qRound(images::ImageWidth * ratio), qRound(images::ImageHeight * ratio)));
 }
 
-TEST_F(WindowSurfaceTest, ExitAndClosingEndTheWindow)
+TEST_F(WindowSurfaceTest, ExitClosesTheWindow)
 {
     choose("Exit");
     QTest::qWait(10);

@@ -59,11 +59,13 @@ TEST_F(StatusBarTest, EachPanelKeepsItsTextUntilItIsSetAgain)
     EXPECT_EQ(bar->panelText(1), QStringLiteral("Зацикливание"));
 }
 
-TEST_F(StatusBarTest, LongTextIsCutOffInsteadOfWideningThePanel)
+TEST_F(StatusBarTest, LongTextIsCutOffInsteadOfWideningThePanelAndShownWholeByThePointer)
 {
-    bar->setPanelText(0, QString(200, QLatin1Char('x')));
+    const QString hint(200, QLatin1Char('x'));
+    bar->setPanelText(0, hint);
     QTest::qWait(20);
     EXPECT_EQ(bar->panel(0)->width(), 300);
+    EXPECT_EQ(bar->panel(0)->toolTip(), hint);
 }
 
 TEST_F(StatusBarTest, ThereAreOnlyTwoPanels)
