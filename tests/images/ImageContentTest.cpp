@@ -154,6 +154,53 @@ TEST(FacePips, EachCardShowsItsNumberOfPips)
     }
 }
 
+// The faces come in the order clubs, diamonds, hearts, spades: each ace's
+// sign has its suit's shape. A diamond is taller than wide, a heart wider
+// than tall; a club is round at the top, a spade pointed.
+TEST(FaceOrder, EachAceShowsItsSuitsSign)
+{
+    struct Case {
+        int suit;
+        qreal minAspect;
+        qreal maxAspect;
+        qreal minTop;
+        qreal maxTop;
+    };
+    const Case cases[] = {
+        {0, 0.85, 1.1, 0.25, 0.6},
+        {1, 0.6, 0.85, 0.0, 0.2},
+        {2, 1.0, 1.25, 0.5, 1.0},
+        {3, 0.85, 1.1, 0.0, 0.2},
+    };
+    const QRect middle(2 * 15, 2 * 20, 2 * 41, 2 * 56);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suit);
+        const QImage image = rendered(c.suit * FaceRanks, 2.0);
+        QRect ink;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                if (test::isInk(image.pixel(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        const qreal aspect = qreal(ink.width()) / ink.height();
+        EXPECT_GT(aspect, c.minAspect);
+        EXPECT_LT(aspect, c.maxAspect);
+
+        const int row = ink.top() + ink.height() / 12;
+        int left = ink.right();
+        int right = ink.left();
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            if (test::isInk(image.pixel(x, row))) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+        const qreal top = qreal(qMax(0, right - left + 1)) / ink.width();
+        EXPECT_GT(top, c.minTop);
+        EXPECT_LT(top, c.maxTop);
+    }
+}
+
 TEST(FaceCourts, JackQueenAndKingDifferAcrossTheirPicture)
 {
     const QRect picture(16, 11, 39, 74);
