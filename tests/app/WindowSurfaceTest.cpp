@@ -89,6 +89,21 @@ TEST_F(WindowSurfaceTest, ResizingMovesNothing)
     EXPECT_TRUE(window.game().selection().held());
 }
 
+TEST_F(WindowSurfaceTest, ReleasesOnTheStatusBarReachNothingEvenOverAPile)
+{
+    // Small enough for the status bar to lie where work-zone pile 6 answers.
+    window.resize(500, window.menuBar()->height() + 19 + 230);
+    QTest::qWait(20);
+    const QPoint onBar = statusBar->mapTo(&window, QPoint(50, 5));
+    const QPoint onTable = onBar - surface->mapTo(&window, QPoint(0, 0));
+    ASSERT_TRUE(layout::inCardRect({15, 217}, onTable.x(), onTable.y())) << onTable.y();
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onBar);
+    EXPECT_FALSE(window.game().selection().held());
+    release(inside(layout::workZonePlace(1)));
+    EXPECT_TRUE(window.game().selection().held());
+}
+
 TEST_F(WindowSurfaceTest, ImagesAreKeptAtTheWindowsPixelRatio)
 {
     const qreal ratio = window.devicePixelRatioF();
