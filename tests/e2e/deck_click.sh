@@ -8,12 +8,11 @@ start_game
 grab_place 699 126 store-before
 grab_place 699 15 deck-before
 # The two packs hold every card twice, so one deal may show the same face.
-for attempt in 1 2; do
+click_table 730 60
+if ! place_changes 699 126 store-before store-after; then
     click_table 730 60
-    grab_place 699 126 store-after
-    same_picture store-before store-after || break
-    [ "$attempt" -lt 2 ] || fail "the store did not change after two deals"
-done
+    place_changes 699 126 store-before store-after || fail "the store did not change after two deals"
+fi
 grab_place 699 15 deck-after
 same_picture deck-before deck-after || fail "the deck's back changed while it still has cards"
 

@@ -107,3 +107,16 @@ grab_place() {
 same_picture() {
     [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1)" = "0" ]
 }
+
+# Grabs the place at $1,$2 as $4 until it differs from $3, for up to 5
+# seconds: a loaded machine may take a while to show a change.
+place_changes() {
+    local tries=25
+    while :; do
+        grab_place "$1" "$2" "$4"
+        same_picture "$3" "$4" || return 0
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.2
+    done
+}

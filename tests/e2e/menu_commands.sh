@@ -12,11 +12,9 @@ wait_for 10 xdotool search --name '^Правила игры$' || fail "no rules 
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
 grab_place 699 126 store-before
 click_table 730 60
-grab_place 699 126 store-after
-if same_picture store-before store-after; then
+if ! place_changes 699 126 store-before store-after; then
     click_table 730 60
-    grab_place 699 126 store-after
-    same_picture store-before store-after && fail "the table took no click while the rules were open"
+    place_changes 699 126 store-before store-after || fail "the table took no click while the rules were open"
 fi
 
 choose_menu 1 2
