@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cmath>
+
 namespace kestrune::platform {
 
 qreal Canvas::devicePixelRatio() const
@@ -21,7 +23,12 @@ void Canvas::drawPixmap(int x, int y, const QPixmap& pixmap)
         invalidate();
         return;
     }
-    painter_->drawPixmap(x, y, pixmap);
+    // On a screen of fractional density a logical point can fall between
+    // device pixels, and Qt then cuts a column or a row off the image's
+    // edge. Drawn from the nearest device pixel, the image is copied whole.
+    const qreal ratio = devicePixelRatio();
+    const QPointF snapped(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio);
+    painter_->drawPixmap(snapped, pixmap);
 }
 
 void Canvas::invalidate()

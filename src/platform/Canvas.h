@@ -22,7 +22,8 @@ public:
     // Of the device being painted, or of the widget's screen outside a paint.
     qreal devicePixelRatio() const;
 
-    // Draws the pixmap with its top-left corner at the logical point.
+    // Draws the pixmap with its top-left corner at the logical point, or at
+    // the device pixel nearest to it.
     void drawPixmap(int x, int y, const QPixmap& pixmap);
     void invalidate();
 

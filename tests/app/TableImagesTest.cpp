@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QtMath>
 
 namespace kestrune::test {
 namespace {
@@ -21,18 +22,23 @@ protected:
     QImage shot() const { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The place's device pixels equal the image painted for that density:
-    // drawn at its point, whole, and neither scaled nor blurred.
+    // drawn at its point, whole, and neither scaled nor blurred. Where the
+    // point falls between device pixels, either neighbour will do.
     void expectPlaceShows(const QImage& table, layout::Point place, int index, const char* what) const
     {
         SCOPED_TRACE(what);
         const qreal ratio = table.devicePixelRatio();
         const QImage expected =
             images::paintCardImage(index, ratio).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage shown = table.copy(qRound(place.x * ratio), qRound(place.y * ratio), expected.width(),
-                                        expected.height());
         EXPECT_EQ(expected.width(), qRound(layout::CardWidth * ratio));
-        EXPECT_TRUE(shown == expected) << "place (" << place.x << ", " << place.y << ") does not show image "
-                                       << index;
+        const qreal x = place.x * ratio;
+        const qreal y = place.y * ratio;
+        bool shown = false;
+        for (const int left : {qFloor(x), qCeil(x)}) {
+            for (const int top : {qFloor(y), qCeil(y)})
+                shown = shown || table.copy(left, top, expected.width(), expected.height()) == expected;
+        }
+        EXPECT_TRUE(shown) << "place (" << place.x << ", " << place.y << ") does not show image " << index;
     }
 
     int topIndex(std::int32_t area, std::int32_t pile) const

@@ -99,6 +99,37 @@ TEST_F(ImageListTest, OnAScreenOfAnotherRatioTheSetIsPaintedAnewForIt)
     EXPECT_EQ(painted.size(), 9u);
 }
 
+TEST(ImageListAtFractionalRatio, ImageIsCopiedWholeFromTheNearestDevicePixel)
+{
+    // A card-sized image at 1.5 is 107 device pixels for 71 logical ones, and
+    // the point (91, 15) falls on device pixel (136.5, 22.5).
+    const qreal ratio = 1.5;
+    ImageList images;
+    images.fill(1, [](int, qreal r) {
+        QImage image(qRound(71 * r), qRound(96 * r), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor(x, y, 100));
+        }
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(r);
+        return pixmap;
+    }, ratio);
+    QImage target(300, 200, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::white);
+    QWidget owner;
+    Canvas canvas(owner);
+    {
+        QPainter painter(&target);
+        canvas.beginPaint(painter);
+        images.draw(canvas, 91, 15, 0);
+        canvas.endPaint();
+    }
+    const QImage expected = images.image(0).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(target.copy(137, 23, expected.width(), expected.height()) == expected);
+}
+
 TEST_F(ImageListTest, OutsideAPaintNothingIsPaintedAnew)
 {
     images.draw(canvas, 0, 0, 1);
