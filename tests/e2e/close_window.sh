@@ -8,6 +8,6 @@ start_game
 
 xdotool windowactivate --sync "$WINDOW"
 xdotool key --clearmodifiers alt+F4
-status=$(game_status 10)
-[ "$status" = 0 ] || fail "exit status $status"
+wait_game_end 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
 echo "ok: closed with status 0"

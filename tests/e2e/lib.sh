@@ -60,12 +60,12 @@ start_game() {
     sleep 0.5
 }
 
-# The game's exit status, once it has ended by itself within $1 seconds.
-game_status() {
-    wait_for "$1" sh -c "! kill -0 $GAME_PID" || fail "the game did not end"
-    local status=0
-    wait "$GAME_PID" || status=$?
-    echo "$status"
+# Waits up to $1 seconds for the game to end by itself and sets GAME_STATUS
+# to its exit status.
+wait_game_end() {
+    timeout "$1" tail --pid="$GAME_PID" -s 0.1 -f /dev/null || fail "the game did not end within $1 seconds"
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
 }
 
 window_width() { xwininfo -id "$WINDOW" | awk '/^  Width:/ {print $2}'; }

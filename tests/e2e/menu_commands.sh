@@ -18,7 +18,7 @@ if ! place_changes 699 126 store-before store-after; then
 fi
 
 choose_menu 1 2
-status=$(game_status 10)
-[ "$status" = 0 ] || fail "exit status $status"
+wait_game_end 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
 xdotool search --name '^Правила игры$' >/dev/null 2>&1 && fail "the rules box outlived the game"
 echo "ok: rules box beside a playable table; Выход ends with 0"
