@@ -9,6 +9,8 @@ GAME=${1:?usage: $0 path/to/kestrune}
 TITLE='Пасьянс -=Kestrune=-'
 WORK=$(mktemp -d)
 started=()
+# A CI job may have no home, where the window manager keeps its settings.
+export HOME=${HOME:-$WORK}
 
 cleanup() {
     for pid in "${started[@]}"; do
