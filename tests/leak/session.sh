@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# tests/leak/session.sh PATH/TO/kestrune: a scripted session of the real
+# program under valgrind memcheck, on a display of its own (Xvfb, with
+# openbox so that boxes take the focus): start, a hundred releases on the
+# table, every menu command, then "Выход". Fails unless memcheck reports
+# "definitely lost: 0 bytes". toolkit.supp lists the toolkit's own one-time
+# allocations, nothing of ours. The log stays in $KESTRUNE_LEAK_LOG
+# (default build-proof/memcheck.log).
+set -euo pipefail
+game=${1:?usage: $0 path/to/kestrune}
+here="$(cd "$(dirname "$0")" && pwd)"
+log="${KESTRUNE_LEAK_LOG:-build-proof/memcheck.log}"
+title='Пасьянс -=Kestrune=-'
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a command for up to $1 seconds.
+wait_for() {
+    local tries=$(($1 * 5))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.2
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 10 grep -q . "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no window manager"
+
+export QT_QPA_PLATFORM=xcb
+valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+    --num-callers=40 --child-silent-after-fork=yes --suppressions="$here/toolkit.supp" --gen-suppressions=all --log-file="$log" \
+    "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+wait_for 180 xdotool search --name "^${title}\$" || fail "no game window: $(cat "$work/game.log")"
+window=$(xdotool search --name "^${title}\$" | head -n1)
+wait_for 60 sh -c "xwininfo -id $window | grep -q IsViewable" || fail "the window was not shown"
+sleep 2
+
+# The table starts below the menu bar, whose height is what the window has
+# above the client area the form asks for (492 pixels).
+menu=$(($(xwininfo -id "$window" | awk '/^  Height:/ {print $2}') - 492))
+
+# Closes every box captioned "Kestrune" (verdicts, the ace refusal, the credit line).
+close_boxes() {
+    local box
+    for box in $(xdotool search --onlyvisible --name '^Kestrune$' 2>/dev/null); do
+        timeout 10 xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+        sleep 0.5
+    done
+}
+
+release() {
+    xdotool mousemove --window "$window" "$1" $(($2 + menu)) click "${3:-1}"
+    sleep 0.4
+    close_boxes
+}
+
+# The middles of the 22 places: the aces row, the work zone where it
+# answers, the deck and the store.
+places=()
+for pile in 0 1 2 3 4 5 6 7; do places+=("$((50 + 76 * pile)) 63"); done
+for pile in 0 1 2 3 4 5; do places+=("$((50 + 76 * pile)) 164"); done
+for y in 265 265 270 275 280 285; do places+=("$((50 + 76 * (${#places[@]} - 14))) $y"); done
+deck="734 63"
+store="734 174"
+
+for ((i = 0; i < 100; i++)); do
+    case $((i % 5)) in
+    0) release $deck ;;
+    1) release $store ;;
+    4) release ${places[$(((i * 7) % 20))]} 3 ;;
+    *) release ${places[$(((i * 11 + 3) % 20))]} ;;
+    esac
+done
+
+# The menus with the keyboard: Игра (Новая игра, Выход), Справка (Правила, О...).
+choose() {
+    xdotool mousemove --window "$window" "$1" $((menu / 2)) click 1
+    sleep 0.8
+    local n
+    for ((n = 0; n < $2; n++)); do xdotool key Down; sleep 0.2; done
+    xdotool key Return
+    sleep 1.5
+}
+choose 25 1 # Новая игра
+choose 80 1 # Правила: a box of its own caption, without an owner
+for box in $(xdotool search --onlyvisible --name '^Правила' 2>/dev/null); do
+    timeout 10 xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+done
+sleep 0.5
+choose 80 2 # О...
+close_boxes
+choose 25 2 # Выход
+
+wait_for 120 sh -c "! kill -0 $game_pid" || fail "the program did not end after Выход"
+wait "$game_pid" || true
+
+summary=$(grep -E 'definitely lost:' "$log" | tail -n1 || true)
+echo "memcheck: ${summary#*== }"
+echo "memcheck: $(grep -E 'ERROR SUMMARY' "$log" | tail -n1 | sed 's/.*== //')"
+[ -n "$summary" ] || fail "no leak summary in $log"
+grep -qE 'definitely lost: 0 bytes in 0 blocks' <<<"$summary" || fail "memory definitely lost, see $log"
