@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "Positions.h"
+
+#include "NullView.h"
+
+#include "engine/Rules.h"
+
+#include <optional>
+
+namespace kestrune::bench {
+
+namespace {
+
+layout::Point middle(layout::Point corner) { return {corner.x + layout::CardWidth / 2, corner.y + layout::CardHeight / 2}; }
+
+layout::Point pilePoint(std::int32_t area, std::int32_t pile)
+{
+    if (area == Store)
+        return middle(layout::StorePlace);
+    for (const layout::HitRect& rect : layout::hitRects)
+        if (rect.area == area && rect.pile == pile)
+            return middle({rect.x, rect.y});
+    return {0, 0};
+}
+
+std::optional<Card> top(const Table& table, std::int32_t area, std::int32_t pile)
+{
+    const int count = table.count(area, pile);
+    if (count == 0)
+        return std::nullopt;
+    return table.slot(area, pile, count - 1);
+}
+
+void click(Game& game, layout::Point point) { game.handleClick(MouseButton::Left, point.x, point.y); }
+
+// One move onto the aces row, or from the store onto a work-zone pile; false
+// when there is none.
+bool greedyMove(Game& game)
+{
+    const Table& table = game.table();
+    struct Source {
+        std::int32_t area;
+        std::int32_t pile;
+    };
+    std::vector<Source> sources{{Store, StorePile}};
+    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+        sources.push_back({WorkZone, pile});
+    for (const Source from : sources) {
+        const auto card = top(table, from.area, from.pile);
+        if (!card)
+            continue;
+        for (const layout::HitRect& to : layout::hitRects) {
+            const bool helps = to.area == AceRow || (from.area == Store && table.hasCards(to.area, to.pile));
+            if (!helps || (to.area == from.area && to.pile == from.pile) ||
+                !moveAllowed(*card, to.area, top(table, to.area, to.pile)))
+                continue;
+            click(game, pilePoint(from.area, from.pile));
+            click(game, pilePoint(to.area, to.pile));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void playToEmptyDeck(Game& game)
+{
+    game.newDeal();
+    while (game.deck().hasCards()) {
+        while (greedyMove(game)) {
+        }
+        click(game, middle(layout::DeckPlace));
+    }
+}
+
+void layLongestSearch(Game& game)
+{
+    Table& table = game.table();
+    table.clear();
+    game.deck().clear();
+    const auto card = [](std::int32_t suit, std::int32_t rank) {
+        Card c;
+        initCard(c, suit, rank);
+        return c;
+    };
+    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
+        table.pushCard(AceRow, pile, card(pile % SuitCount, Ace));
+    // Spades six to jack twice over: every pair of neighbouring ranks counts,
+    // and the diamond under each card makes it endless.
+    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile) {
+        table.pushCard(WorkZone, pile, card(Diamonds, 1 + pile % 6));
+        table.pushCard(WorkZone, pile, card(Spades, 5 + pile % 6));
+    }
+    table.pushCard(Store, StorePile, card(Hearts, 8));
+}
+
+std::vector<Release> randomReleases(std::mt19937& random, std::size_t count)
+{
+    std::uniform_int_distribution<int> place(0, 21);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> dx(1, layout::CardWidth - 1);
+    std::uniform_int_distribution<int> dy(1, layout::CardHeight - 1);
+    std::uniform_int_distribution<int> anyX(-20, 820);
+    std::uniform_int_distribution<int> anyY(-20, 400);
+    std::vector<Release> releases;
+    releases.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int kind = percent(random);
+        const MouseButton button = kind < 90 ? MouseButton::Left : kind < 95 ? MouseButton::Middle : MouseButton::Right;
+        if (percent(random) < 10) {
+            releases.push_back({button, anyX(random), anyY(random)});
+            continue;
+        }
+        const int p = place(random);
+        const layout::Point corner = p == 20   ? layout::DeckPlace
+                                     : p == 21 ? layout::StorePlace
+                                               : layout::Point{layout::hitRects[static_cast<std::size_t>(p)].x,
+                                                               layout::hitRects[static_cast<std::size_t>(p)].y};
+        releases.push_back({button, corner.x + dx(random), corner.y + dy(random)});
+    }
+    return releases;
+}
+
+} // namespace kestrune::bench
