@@ -80,6 +80,8 @@ for y in 265 265 270 275 280 285; do places+=("$((50 + 76 * (${#places[@]} - 14)
 deck="734 63"
 store="734 174"
 
+# The session must reach the game: the table has to look different after it.
+import -window "$window" "$work/before.png"
 for ((i = 0; i < 100; i++)); do
     case $((i % 5)) in
     0) release $deck ;;
@@ -88,6 +90,10 @@ for ((i = 0; i < 100; i++)); do
     *) release ${places[$(((i * 11 + 3) % 20))]} ;;
     esac
 done
+
+import -window "$window" "$work/after.png"
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[ "${changed%% *}" != "0" ] || fail "a hundred releases changed nothing on the table"
 
 # The menus with the keyboard: Игра (Новая игра, Выход), Справка (Правила, О...).
 choose() {
