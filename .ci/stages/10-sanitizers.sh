@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# -O1 as the sanitizers advise; -g1 keeps the file and line of every frame
+# of a report at a fraction of the build time of full debug information.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" \
     -DKESTRUNE_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-asan -- -j2
 
