@@ -20,10 +20,11 @@ Xvfb -displayfd 3 -br -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null 
 xvfb=$!
 read -r display <"$fifo"
 rm -f "$fifo"
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$(mktemp -d)"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

@@ -17,7 +17,9 @@ build-bench/bench/kestrune_bench --benchmark_repetitions=5 --benchmark_report_ag
     --benchmark_out="$results/engine.json" --benchmark_out_format=json
 
 echo "== a release in the window to its repaint, on a virtual X display"
-XDG_RUNTIME_DIR="$(mktemp -d)" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     build-bench/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/window.json" --benchmark_out_format=json
 
