@@ -49,7 +49,10 @@ Card Deck::draw(TableView& view)
 
 bool Deck::hasCards() const
 {
-    return std::any_of(cards_.begin(), cards_.end(), [](const Card& c) { return c.present; });
+    // Cards leave in index order and come back all at once, so the present
+    // records are always the last ones: the deck has cards while the last
+    // record is present. Asked before every search, this must not scan.
+    return cards_[Size - 1].present;
 }
 
 int Deck::count() const

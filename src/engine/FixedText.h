@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace kestrune {
@@ -20,7 +21,7 @@ public:
     FixedText& append(std::string_view text)
     {
         const std::size_t n = std::min(text.size(), Capacity - size_);
-        std::copy_n(text.data(), n, buffer_.data() + size_);
+        std::memcpy(buffer_.data() + size_, text.data(), n);
         size_ += n;
         return *this;
     }
@@ -36,7 +37,9 @@ public:
     operator std::string_view() const { return view(); }
 
 private:
-    std::array<char, Capacity> buffer_{};
+    // Left uninitialised: only the first size_ bytes are ever read, and hints
+    // are built by the dozen in one search.
+    std::array<char, Capacity> buffer_;
     std::size_t size_ = 0;
 };
 

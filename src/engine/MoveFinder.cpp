@@ -5,6 +5,7 @@
 #include "Table.h"
 #include "TableView.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -40,6 +41,19 @@ std::string_view emptyPlacesWord(int count)
 bool oneHigher(const Card& card, const Card& base) { return card.suit == base.suit && card.rank == base.rank + 1; }
 bool oneLower(const Card& card, const Card& base) { return card.suit == base.suit && card.rank + 1 == base.rank; }
 
+// The names of the 52 cards, made once: a search may name dozens of pairs.
+std::string_view nameOf(const Card& card)
+{
+    static const auto names = [] {
+        std::array<CardNameText, SuitCount * RankCount> all;
+        for (std::int32_t suit = 0; suit < SuitCount; ++suit)
+            for (std::int32_t rank = 0; rank < RankCount; ++rank)
+                all[static_cast<std::size_t>(suit * RankCount + rank)] = cardName(rank, suit);
+        return all;
+    }();
+    return names[static_cast<std::size_t>(imageIndex(card))].view();
+}
+
 class MoveSearch {
 public:
     MoveSearch(const Table& table, const Deck& deck, TableView& view) : table_(table), deck_(deck), view_(view) {}
@@ -58,20 +72,24 @@ public:
         if (empty >= 1)
             return hint(HintText("Ход возможен, ").appendNumber(empty).append(emptyPlacesWord(empty)).append(" в рабочей зоне..."));
 
+        // From here on every work-zone pile has cards; their tops are read once.
+        for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+            work_[static_cast<std::size_t>(pile)] = top(WorkZone, pile);
+
         if (storeHasCards) {
             const Card store = top(Store, StorePile);
             if (store.rank == Ace && anyEmptyAceRowPile())
                 return hint(lastAceHint);
             if (anyTop(AceRow, AceRowPiles, [&](const Card& ace) { return oneHigher(store, ace); }))
                 return hint(storeToAceRowHint);
-            if (anyTop(WorkZone, WorkZonePiles, [&](const Card& work) { return oneLower(store, work); }))
+            if (anyWorkZoneTop([&](const Card& work) { return oneLower(store, work); }))
                 return hint(storeToWorkZoneHint);
         }
 
         if (workZoneCardFitsAceRow())
             return hint(workZoneToAceRowHint);
         // An ace on top of a work-zone pile may always start an empty aces-row pile.
-        if (anyEmptyAceRowPile() && anyTop(WorkZone, WorkZonePiles, [](const Card& work) { return work.rank == Ace; }))
+        if (anyEmptyAceRowPile() && anyWorkZoneTop([](const Card& work) { return work.rank == Ace; }))
             return hint(workZoneToAceRowHint);
 
         if (workZonePairMoves())
@@ -98,6 +116,12 @@ private:
         return false;
     }
 
+    template <typename Predicate>
+    bool anyWorkZoneTop(Predicate fits) const
+    {
+        return std::any_of(work_.begin(), work_.end(), fits);
+    }
+
     int emptyWorkZonePiles() const
     {
         int empty = 0;
@@ -120,7 +144,7 @@ private:
             if (!table_.hasCards(AceRow, ace))
                 continue;
             const Card aceTop = top(AceRow, ace);
-            if (anyTop(WorkZone, WorkZonePiles, [&](const Card& work) { return oneHigher(work, aceTop); }))
+            if (anyWorkZoneTop([&](const Card& work) { return oneHigher(work, aceTop); }))
                 return true;
         }
         return false;
@@ -133,20 +157,16 @@ private:
     bool workZonePairMoves()
     {
         for (std::int32_t k = 0; k < WorkZonePiles; ++k) {
-            if (!table_.hasCards(WorkZone, k))
-                continue;
-            const Card x = top(WorkZone, k);
+            const Card x = work_[static_cast<std::size_t>(k)];
             for (std::int32_t j = k + 1; j < WorkZonePiles; ++j) {
-                if (!table_.hasCards(WorkZone, j))
-                    continue;
-                const Card y = top(WorkZone, j);
+                const Card y = work_[static_cast<std::size_t>(j)];
                 if (y.suit != x.suit || (y.rank + 1 != x.rank && y.rank != x.rank + 1))
                     continue;
                 Card below;
                 if (!table_.cardBelowTop(WorkZone, k, below))
                     return true;
-                const CardNameText xName = cardName(x.rank, x.suit);
-                const CardNameText yName = cardName(y.rank, y.suit);
+                const std::string_view xName = nameOf(x);
+                const std::string_view yName = nameOf(y);
                 if (y.suit == below.suit && y.rank != below.rank) {
                     view_.setStatusText(0, HintText("Ход возможен в рабочей зоне: ").append(xName).append(" <-> ").append(yName));
                     return true;
@@ -160,6 +180,7 @@ private:
     const Table& table_;
     const Deck& deck_;
     TableView& view_;
+    std::array<Card, WorkZonePiles> work_{};
 };
 
 } // namespace

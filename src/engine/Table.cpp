@@ -5,42 +5,22 @@
 #include "GameTexts.h"
 #include "TableView.h"
 
-#include <algorithm>
 
 namespace kestrune {
 
-int Table::topSlot(std::int32_t area, std::int32_t pile) const
-{
-    const Pile& cards = pile_(area, pile);
-    for (int slot = Slots - 1; slot >= 0; --slot)
-        if (cards[static_cast<std::size_t>(slot)].present)
-            return slot;
-    return -1;
-}
-
-int Table::freeSlot(std::int32_t area, std::int32_t pile) const
-{
-    const Pile& cards = pile_(area, pile);
-    for (int slot = 0; slot < Slots; ++slot)
-        if (!cards[static_cast<std::size_t>(slot)].present)
-            return slot;
-    return -1;
-}
-
 bool Table::hasCards(std::int32_t area, std::int32_t pile) const
 {
-    const Pile& cards = pile_(area, pile);
-    return std::any_of(cards.begin(), cards.end(), [](const Card& c) { return c.present; });
+    return height(area, pile) > 0;
 }
 
 int Table::count(std::int32_t area, std::int32_t pile) const
 {
-    return topSlot(area, pile) + 1;
+    return height(area, pile);
 }
 
 Card Table::topCard(std::int32_t area, std::int32_t pile, TableView& view) const
 {
-    const int top = topSlot(area, pile);
+    const int top = height(area, pile) - 1;
     if (top < 0) {
         view.showMessage(texts::badTakeText);
         return grid_[0][0][0];
@@ -50,35 +30,31 @@ Card Table::topCard(std::int32_t area, std::int32_t pile, TableView& view) const
 
 Card Table::takeTop(std::int32_t area, std::int32_t pile, TableView& view)
 {
-    const int top = topSlot(area, pile);
-    if (top < 0) {
+    int& cards = height(area, pile);
+    if (cards == 0) {
         view.showMessage(texts::badTakeText);
         return grid_[0][0][0];
     }
-    Card& card = pile_(area, pile)[static_cast<std::size_t>(top)];
+    Card& card = pile_(area, pile)[static_cast<std::size_t>(--cards)];
     card.present = false;
     return card;
 }
 
 void Table::pushCard(std::int32_t area, std::int32_t pile, Card card)
 {
-    const int free = freeSlot(area, pile);
-    if (free < 0)
+    int& cards = height(area, pile);
+    if (cards == Slots)
         return;
     card.present = true;
-    pile_(area, pile)[static_cast<std::size_t>(free)] = card;
+    pile_(area, pile)[static_cast<std::size_t>(cards++)] = card;
 }
 
 void Table::dealFromDeck(std::int32_t area, std::int32_t pile, Deck& deck, TableView& view)
 {
-    if (!deck.hasCards())
+    // A full pile could not take the card, which would then be lost.
+    if (!deck.hasCards() || height(area, pile) == Slots)
         return;
-    const int free = freeSlot(area, pile);
-    if (free < 0)
-        return;
-    Card card = deck.draw(view);
-    card.present = true;
-    pile_(area, pile)[static_cast<std::size_t>(free)] = card;
+    pushCard(area, pile, deck.draw(view));
 }
 
 void Table::moveTop(std::int32_t fromArea, std::int32_t fromPile, std::int32_t toArea, std::int32_t toPile,
@@ -93,7 +69,7 @@ void Table::moveTop(std::int32_t fromArea, std::int32_t fromPile, std::int32_t t
 
 bool Table::cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) const
 {
-    const int top = topSlot(area, pile);
+    const int top = height(area, pile) - 1;
     if (top < 1)
         return false;
     below = pile_(area, pile)[static_cast<std::size_t>(top - 1)];
@@ -102,16 +78,21 @@ bool Table::cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) cons
 
 std::int32_t Table::topImageIndex(std::int32_t area, std::int32_t pile) const
 {
-    const int top = topSlot(area, pile);
+    const int top = height(area, pile) - 1;
     return top < 0 ? EmptyPileImage : imageIndex(pile_(area, pile)[static_cast<std::size_t>(top)]);
 }
 
 void Table::clear()
 {
-    for (auto& area : grid_)
-        for (Pile& cards : area)
-            for (Card& card : cards)
-                card.present = false;
+    // Above its height no slot of a pile is occupied, so emptying the
+    // occupied ones empties the grid.
+    for (std::size_t area = 0; area < grid_.size(); ++area) {
+        for (std::size_t pile = 0; pile < grid_[area].size(); ++pile) {
+            for (int slot = 0; slot < heights_[area][pile]; ++slot)
+                grid_[area][pile][static_cast<std::size_t>(slot)].present = false;
+            heights_[area][pile] = 0;
+        }
+    }
 }
 
 } // namespace kestrune

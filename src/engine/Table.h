@@ -24,8 +24,10 @@ inline constexpr std::int32_t EmptyPileImage = 55;
 // Every card that has left the deck. A pile fills its slots from slot 0
 // without gaps; its top card is the one in the highest occupied slot.
 //
-// The grid is declared larger than the three areas in use, and a new deal
-// clears all of it, as the game always has; only areas 0 to 2 ever hold cards.
+// The grid is declared larger than the three areas in use, as the game has
+// always had it; only areas 0 to 2 ever hold cards. Each pile's height is
+// kept beside the grid, so finding a top is one look rather than a scan of
+// 104 slots: the move finder asks for tops hundreds of times a search.
 class Table {
 public:
     static constexpr int Areas = 21;
@@ -52,7 +54,7 @@ public:
     // The face of the top card (0 to 51), or EmptyPileImage for an empty pile.
     std::int32_t topImageIndex(std::int32_t area, std::int32_t pile) const;
 
-    // Empties every slot of the grid; suit and rank stay as they were.
+    // Empties every pile; suit and rank stay as they were in the slots.
     void clear();
 
     const Card& slot(std::int32_t area, std::int32_t pile, int slot) const { return pile_(area, pile)[static_cast<std::size_t>(slot)]; }
@@ -62,12 +64,11 @@ private:
 
     Pile& pile_(std::int32_t area, std::int32_t pile) { return grid_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
     const Pile& pile_(std::int32_t area, std::int32_t pile) const { return grid_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
-    // Index of the top slot, or -1 for an empty pile.
-    int topSlot(std::int32_t area, std::int32_t pile) const;
-    // Index of the lowest free slot, or -1 for a full pile.
-    int freeSlot(std::int32_t area, std::int32_t pile) const;
+    int& height(std::int32_t area, std::int32_t pile) { return heights_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
+    int height(std::int32_t area, std::int32_t pile) const { return heights_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
 
     std::array<std::array<Pile, PilesPerArea>, Areas> grid_{};
+    std::array<std::array<int, PilesPerArea>, Areas> heights_{};
 };
 
 } // namespace kestrune
