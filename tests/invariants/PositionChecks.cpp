@@ -5,6 +5,7 @@
 #include "engine/MoveFinder.h"
 #include "engine/TableView.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -56,6 +57,13 @@ std::string scanPiles(const Table& table, std::array<int, SuitCount * RankCount>
                     return "pile " + where(area, pile) + " holds no card " + cardText(card);
                 ++seen[static_cast<std::size_t>(imageIndex(card))];
             }
+            // What the table says it holds must be what its slots hold.
+            int occupied = 0;
+            while (occupied < Table::Slots && table.slot(area, pile, occupied).present)
+                ++occupied;
+            if (table.count(area, pile) != occupied || table.hasCards(area, pile) != (occupied > 0))
+                return "pile " + where(area, pile) + " holds " + std::to_string(occupied) + " cards but counts " +
+                       std::to_string(table.count(area, pile));
         }
     }
     return {};
@@ -76,6 +84,9 @@ std::string scanDeck(const Deck& deck, std::array<int, SuitCount * RankCount>& s
             return "deck record " + std::to_string(index) + " holds no card " + cardText(card);
         ++seen[static_cast<std::size_t>(imageIndex(card))];
     }
+    const int present = static_cast<int>(std::count_if(deck.cards().begin(), deck.cards().end(), [](const Card& c) { return c.present; }));
+    if (deck.count() != present || deck.hasCards() != (present > 0))
+        return "the deck holds " + std::to_string(present) + " cards but counts " + std::to_string(deck.count());
     return {};
 }
 
@@ -126,8 +137,10 @@ std::string checkOffTable(const Game& game)
 {
     for (std::int32_t area = 0; area < Table::Areas; ++area)
         for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile)
-            if (!onTable(area, pile) && game.table().hasCards(area, pile))
-                return "pile " + where(area, pile) + ", which is not on the table, holds a card";
+            if (!onTable(area, pile))
+                for (int slot = 0; slot < Table::Slots; ++slot)
+                    if (game.table().slot(area, pile, slot).present || game.table().count(area, pile) != 0)
+                        return "pile " + where(area, pile) + ", which is not on the table, holds a card";
     return {};
 }
 
