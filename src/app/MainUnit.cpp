@@ -9,6 +9,8 @@
 
 #include "ui_MainUnit.h"
 
+#include <QGuiApplication>
+
 namespace kestrune {
 namespace {
 
@@ -41,7 +43,8 @@ const Clock& TForm1::systemClock()
 TForm1::TForm1(const Clock& clock) : ui(std::make_unique<Ui::TForm1>()), game_(*this, clock)
 {
     ui->setupUi(this);
-    setWindowIcon(images::appIcon());
+    // For every window of the program, the boxes without an owner too.
+    QGuiApplication::setWindowIcon(images::appIcon());
     IList.fill(images::ImageCount, images::paintCardImage, devicePixelRatioF());
 
     ui->Surface->onPaint([this] { FormPaint(); });

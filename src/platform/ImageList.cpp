@@ -15,8 +15,15 @@ void ImageList::fill(int count, Painter painter, qreal devicePixelRatio)
 void ImageList::repaint(qreal devicePixelRatio)
 {
     ratio_ = devicePixelRatio;
-    for (std::size_t index = 0; index < images_.size(); ++index)
-        images_[index] = painter_(static_cast<int>(index), ratio_);
+    images_.assign(images_.size(), QPixmap());
+}
+
+const QPixmap& ImageList::image(int index) const
+{
+    QPixmap& image = images_.at(static_cast<std::size_t>(index));
+    if (image.isNull())
+        image = painter_(index, ratio_);
+    return image;
 }
 
 void ImageList::draw(Canvas& canvas, int x, int y, int index)

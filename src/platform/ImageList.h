@@ -12,7 +12,9 @@ class Canvas;
 
 // A numbered set of images of one logical size, kept at the device pixel
 // ratio of the screen they are drawn on, so that they stay sharp: drawn on
-// a canvas of another ratio, the set is painted anew for it first.
+// a canvas of another ratio, the set is painted anew for it. Each image is
+// painted when it is first needed: the first frame shows fewer than half of
+// them, and the window should not wait for the rest.
 class ImageList {
 public:
     // Paints image `index` for a screen of the given ratio.
@@ -22,7 +24,7 @@ public:
 
     int count() const { return static_cast<int>(images_.size()); }
     qreal devicePixelRatio() const { return ratio_; }
-    const QPixmap& image(int index) const { return images_.at(static_cast<std::size_t>(index)); }
+    const QPixmap& image(int index) const;
 
     // Draws image `index` with its top-left corner at the logical point.
     void draw(Canvas& canvas, int x, int y, int index);
@@ -32,7 +34,8 @@ private:
 
     Painter painter_;
     qreal ratio_ = 1.0;
-    std::vector<QPixmap> images_;
+    // Null until painted.
+    mutable std::vector<QPixmap> images_;
 };
 
 } // namespace kestrune::platform

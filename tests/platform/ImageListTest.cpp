@@ -60,13 +60,17 @@ protected:
     std::vector<Painted> painted;
 };
 
-TEST_F(ImageListTest, FillPaintsEveryImageAtTheRatioGiven)
+TEST_F(ImageListTest, EachImageIsPaintedOnceWhenFirstNeededAtTheRatioGiven)
 {
     ASSERT_EQ(images.count(), 3);
-    ASSERT_EQ(painted.size(), 3u);
-    for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(painted[static_cast<std::size_t>(index)].index, index);
+    EXPECT_TRUE(painted.empty());
+    for (int index : {2, 0, 2, 1, 0})
         EXPECT_EQ(images.image(index).devicePixelRatio(), 1.0);
+    ASSERT_EQ(painted.size(), 3u);
+    const int order[] = {2, 0, 1};
+    for (std::size_t n = 0; n < 3; ++n) {
+        EXPECT_EQ(painted[n].index, order[n]);
+        EXPECT_EQ(painted[n].ratio, 1.0);
     }
 }
 
@@ -76,27 +80,28 @@ TEST_F(ImageListTest, DrawsTheImageAtItsLogicalPointPixelForPixel)
     EXPECT_EQ(shot.pixelColor(2, 1), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(5, 3), QColor(80, 80, 80));
     EXPECT_EQ(shot.pixelColor(6, 1), QColor(Qt::white));
-    EXPECT_EQ(painted.size(), 3u);
+    EXPECT_EQ(painted.size(), 1u);
 }
 
 TEST_F(ImageListTest, OnAScreenOfAnotherRatioTheSetIsPaintedAnewForIt)
 {
+    images.image(1);
     const QImage shot = drawAt(2.0, 1);
     EXPECT_EQ(images.devicePixelRatio(), 2.0);
-    ASSERT_EQ(painted.size(), 6u);
-    for (std::size_t n = 3; n < 6; ++n)
-        EXPECT_EQ(painted[n].ratio, 2.0);
+    ASSERT_EQ(painted.size(), 2u);
+    EXPECT_EQ(painted[1].ratio, 2.0) << "the image of ratio 1 is not reused";
     // One black device pixel, not a 2 x 2 block of a scaled-up image.
     EXPECT_EQ(shot.pixelColor(4, 2), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(5, 3), QColor(40, 40, 40));
     EXPECT_EQ(shot.pixelColor(11, 7), QColor(40, 40, 40));
     EXPECT_EQ(shot.pixelColor(12, 8), QColor(Qt::white));
 
-    drawAt(2.0, 0);
-    EXPECT_EQ(painted.size(), 6u);
-    drawAt(1.0, 0);
+    drawAt(2.0, 1);
+    EXPECT_EQ(painted.size(), 2u);
+    drawAt(1.0, 1);
     EXPECT_EQ(images.devicePixelRatio(), 1.0);
-    EXPECT_EQ(painted.size(), 9u);
+    ASSERT_EQ(painted.size(), 3u);
+    EXPECT_EQ(painted[2].ratio, 1.0);
 }
 
 TEST(ImageListAtFractionalRatio, ImageIsCopiedWholeFromTheNearestDevicePixel)
@@ -130,10 +135,12 @@ TEST(ImageListAtFractionalRatio, ImageIsCopiedWholeFromTheNearestDevicePixel)
     EXPECT_TRUE(target.copy(137, 23, expected.width(), expected.height()) == expected);
 }
 
-TEST_F(ImageListTest, OutsideAPaintNothingIsPaintedAnew)
+TEST_F(ImageListTest, OutsideAPaintTheRatioStays)
 {
+    drawAt(2.0, 1);
     images.draw(canvas, 0, 0, 1);
-    EXPECT_EQ(painted.size(), 3u);
+    EXPECT_EQ(images.devicePixelRatio(), 2.0);
+    EXPECT_EQ(painted.size(), 1u);
 }
 
 } // namespace
