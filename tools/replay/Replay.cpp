@@ -2,17 +2,16 @@
 #include "Replay.h"
 
 #include "PositionDump.h"
+#include "ReplayCommand.h"
 
 #include "engine/Clock.h"
 #include "engine/Game.h"
 #include "engine/TableView.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kestrune {
 
@@ -30,42 +29,6 @@ public:
 private:
     std::ostream& out_;
 };
-
-std::vector<std::string_view> splitWords(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        const auto start = line.find_first_not_of(" \t", pos);
-        if (start == std::string_view::npos)
-            break;
-        const auto end = line.find_first_of(" \t", start);
-        words.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        pos = end == std::string_view::npos ? line.size() : end;
-    }
-    return words;
-}
-
-template <typename Integer>
-std::optional<Integer> parseInteger(std::string_view text)
-{
-    Integer value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<MouseButton> parseButton(std::string_view text)
-{
-    if (text == "left")
-        return MouseButton::Left;
-    if (text == "middle")
-        return MouseButton::Middle;
-    if (text == "right")
-        return MouseButton::Right;
-    return std::nullopt;
-}
 
 class Replay {
 public:
@@ -91,50 +54,34 @@ private:
     // Returns why the line cannot be run, or nothing.
     std::string_view execute(std::string_view line)
     {
-        const std::vector<std::string_view> words = splitWords(line);
-        if (words.empty() || words.front().front() == '#')
+        const replay::ParsedLine parsed = replay::parseLine(line);
+        if (parsed.status == replay::ParsedLine::Status::Bad)
+            return parsed.reason;
+        if (parsed.status == replay::ParsedLine::Status::Nothing)
             return {};
-        const std::string_view command = words.front();
+        const replay::Command& command = parsed.command;
+        using Kind = replay::Command::Kind;
 
-        if (command == "clock") {
-            if (words.size() != 2)
-                return "clock takes one number";
-            const auto seconds = parseInteger<std::uint32_t>(words[1]);
-            if (!seconds)
-                return "clock needs a whole number from 0 to 4294967295";
-            clock_.set(*seconds);
+        switch (command.kind) {
+        case Kind::Clock:
+            clock_.set(command.seconds);
             return {};
-        }
-        if (command == "start") {
-            if (words.size() != 1)
-                return "start takes nothing";
+        case Kind::Start:
             if (game_)
                 return "start given twice";
             game_.emplace(view_, clock_);
             game_->newDeal();
             return {};
+        case Kind::Click:
+        case Kind::New:
+        case Kind::Dump:
+            break;
         }
-        if (command != "click" && command != "new" && command != "dump")
-            return "unknown command";
         if (!game_)
             return "start must come first";
-
-        if (command == "click") {
-            if (words.size() != 4)
-                return "click takes a button and two coordinates";
-            const auto button = parseButton(words[1]);
-            if (!button)
-                return "the button is left, middle or right";
-            const auto x = parseInteger<std::int32_t>(words[2]);
-            const auto y = parseInteger<std::int32_t>(words[3]);
-            if (!x || !y)
-                return "coordinates are 32-bit whole numbers";
-            game_->handleClick(*button, *x, *y);
-            return {};
-        }
-        if (words.size() != 1)
-            return command == "new" ? "new takes nothing" : "dump takes nothing";
-        if (command == "new") {
+        if (command.kind == Kind::Click) {
+            game_->handleClick(command.button, command.x, command.y);
+        } else if (command.kind == Kind::New) {
             game_->newDeal();
             view_.redrawTable();
         } else {
