@@ -25,7 +25,7 @@ Card Table::topCard(std::int32_t area, std::int32_t pile, TableView& view) const
         view.showMessage(texts::badTakeText);
         return grid_[0][0][0];
     }
-    return pile_(area, pile)[static_cast<std::size_t>(top)];
+    return cardsOf(area, pile)[static_cast<std::size_t>(top)];
 }
 
 Card Table::takeTop(std::int32_t area, std::int32_t pile, TableView& view)
@@ -35,7 +35,7 @@ Card Table::takeTop(std::int32_t area, std::int32_t pile, TableView& view)
         view.showMessage(texts::badTakeText);
         return grid_[0][0][0];
     }
-    Card& card = pile_(area, pile)[static_cast<std::size_t>(--cards)];
+    Card& card = cardsOf(area, pile)[static_cast<std::size_t>(--cards)];
     card.present = false;
     return card;
 }
@@ -46,7 +46,7 @@ void Table::pushCard(std::int32_t area, std::int32_t pile, Card card)
     if (cards == Slots)
         return;
     card.present = true;
-    pile_(area, pile)[static_cast<std::size_t>(cards++)] = card;
+    cardsOf(area, pile)[static_cast<std::size_t>(cards++)] = card;
 }
 
 void Table::dealFromDeck(std::int32_t area, std::int32_t pile, Deck& deck, TableView& view)
@@ -72,14 +72,14 @@ bool Table::cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) cons
     const int top = height(area, pile) - 1;
     if (top < 1)
         return false;
-    below = pile_(area, pile)[static_cast<std::size_t>(top - 1)];
+    below = cardsOf(area, pile)[static_cast<std::size_t>(top - 1)];
     return true;
 }
 
 std::int32_t Table::topImageIndex(std::int32_t area, std::int32_t pile) const
 {
     const int top = height(area, pile) - 1;
-    return top < 0 ? EmptyPileImage : imageIndex(pile_(area, pile)[static_cast<std::size_t>(top)]);
+    return top < 0 ? EmptyPileImage : imageIndex(cardsOf(area, pile)[static_cast<std::size_t>(top)]);
 }
 
 void Table::clear()

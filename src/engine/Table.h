@@ -57,13 +57,13 @@ public:
     // Empties every pile; suit and rank stay as they were in the slots.
     void clear();
 
-    const Card& slot(std::int32_t area, std::int32_t pile, int slot) const { return pile_(area, pile)[static_cast<std::size_t>(slot)]; }
+    const Card& slot(std::int32_t area, std::int32_t pile, int slot) const { return cardsOf(area, pile)[static_cast<std::size_t>(slot)]; }
 
 private:
     using Pile = std::array<Card, Slots>;
 
-    Pile& pile_(std::int32_t area, std::int32_t pile) { return grid_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
-    const Pile& pile_(std::int32_t area, std::int32_t pile) const { return grid_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
+    Pile& cardsOf(std::int32_t area, std::int32_t pile) { return grid_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
+    const Pile& cardsOf(std::int32_t area, std::int32_t pile) const { return grid_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
     int& height(std::int32_t area, std::int32_t pile) { return heights_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
     int height(std::int32_t area, std::int32_t pile) const { return heights_[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)]; }
 
