@@ -7,48 +7,21 @@
 # "definitely lost: 0 bytes". toolkit.supp lists the toolkit's own one-time
 # allocations, nothing of ours. The log stays in $KESTRUNE_LEAK_LOG
 # (default build-proof/memcheck.log).
-set -euo pipefail
-game=${1:?usage: $0 path/to/kestrune}
 here="$(cd "$(dirname "$0")" && pwd)"
+# The end-to-end harness: GAME, TITLE, WORK, fail, wait_for, start_display.
+source "$here/../e2e/lib.sh"
 log="${KESTRUNE_LEAK_LOG:-build-proof/memcheck.log}"
-title='Пасьянс -=Kestrune=-'
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Polls a command for up to $1 seconds.
-wait_for() {
-    local tries=$(($1 * 5))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.2
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 grep -q . "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no window manager"
+start_display
 
 export QT_QPA_PLATFORM=xcb
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
     --num-callers=40 --child-silent-after-fork=yes --suppressions="$here/toolkit.supp" --gen-suppressions=all --log-file="$log" \
-    "$game" >"$work/game.log" 2>&1 &
+    "$GAME" >"$WORK/game.log" 2>&1 &
 game_pid=$!
-pids+=("$game_pid")
-wait_for 180 xdotool search --name "^${title}\$" || fail "no game window: $(cat "$work/game.log")"
-window=$(xdotool search --name "^${title}\$" | head -n1)
+started+=("$game_pid")
+wait_for 180 xdotool search --name "^${TITLE}\$" || fail "no game window: $(cat "$WORK/game.log")"
+window=$(xdotool search --name "^${TITLE}\$" | head -n1)
 wait_for 60 sh -c "xwininfo -id $window | grep -q IsViewable" || fail "the window was not shown"
 sleep 2
 
@@ -81,7 +54,7 @@ deck="734 63"
 store="734 174"
 
 # The session must reach the game: the table has to look different after it.
-import -window "$window" "$work/before.png"
+import -window "$window" "$WORK/before.png"
 for ((i = 0; i < 100; i++)); do
     case $((i % 5)) in
     0) release $deck ;;
@@ -91,8 +64,8 @@ for ((i = 0; i < 100; i++)); do
     esac
 done
 
-import -window "$window" "$work/after.png"
-changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+import -window "$window" "$WORK/after.png"
+changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
 [ "${changed%% *}" != "0" ] || fail "a hundred releases changed nothing on the table"
 
 # The menus with the keyboard: Игра (Новая игра, Выход), Справка (Правила, О...).
