@@ -43,10 +43,12 @@ void Game::endGame()
         view_.showMessage(texts::loseText);
         return;
     }
-    // Empty aces-row piles do not count against a win; only one stopped short of its king does.
+    // Won only with every card home: eight piles up to their kings hold all
+    // 104 cards, so an empty aces-row pile means cards still lie in the work
+    // zone, and that game did not come out.
     bool won = true;
     for (std::int32_t pile = 0; pile < AceRowPiles; ++pile) {
-        if (table_.hasCards(AceRow, pile) && table_.topCard(AceRow, pile, view_).rank != King) {
+        if (!table_.hasCards(AceRow, pile) || table_.topCard(AceRow, pile, view_).rank != King) {
             won = false;
             break;
         }

@@ -58,4 +58,21 @@ inline constexpr std::array<HitRect, 20> hitRects{{
     {167, 222, WorkZone, 8}, {243, 227, WorkZone, 9}, {319, 232, WorkZone, 10}, {395, 237, WorkZone, 11},
 }};
 
+// The middle of a card-sized rectangle with corner (x, y): well inside it,
+// where a scripted release lands.
+constexpr Point centreOf(Point corner) { return {corner.x + CardWidth / 2, corner.y + CardHeight / 2}; }
+
+// The middle of a pile's click rectangle (which for the second work-zone row
+// is not where its card is drawn); {-1, -1} for a pile with no rectangle.
+constexpr Point pileCentre(std::int32_t area, std::int32_t pile)
+{
+    for (const HitRect& rect : hitRects)
+        if (rect.area == area && rect.pile == pile)
+            return centreOf({rect.x, rect.y});
+    return {-1, -1};
+}
+
+inline constexpr Point DeckCentre = centreOf(DeckPlace);
+inline constexpr Point StoreCentre = centreOf(StorePlace);
+
 } // namespace kestrune::layout

@@ -31,8 +31,12 @@ const std::vector<std::string> dealtAnew(const char* verdict)
 const EndCase endCases[] = {
     {"AllKingsIsAWin", "A0=KH; A1=KD; A2=KC; A3=QS; A4=KH; A5=KD; A6=KC; A7=KS; W0=KS", "W0", "A3",
      dealtAnew("Поздравляем !!! Пасьянс успешно сошелся!")},
-    {"EmptyAceRowPilesDoNotCountAgainstAWin", "A0=KH; A1=KD; A2=KC; A3=QS; A4=KH; A5=KD; W0=KS", "W0", "A3",
-     dealtAnew("Поздравляем !!! Пасьянс успешно сошелся!")},
+    // Eight full piles hold every card, so an empty one means cards left in
+    // the work zone: that game did not come out.
+    {"AnEmptyAceRowPileIsALoss", "A0=KH; A1=KD; A2=KC; A3=QS; A4=KH; A5=KD; W0=KS", "W0", "A3",
+     dealtAnew("Ходов больше нет. Увы, пасьянс не сошелся.")},
+    {"OneEmptyAceRowPileIsALoss", "A0=KH; A1=KD; A2=KC; A3=QS; A4=KH; A5=KD; A6=KC; W0=KS", "W0", "A3",
+     dealtAnew("Ходов больше нет. Увы, пасьянс не сошелся.")},
     {"APileShortOfItsKingIsALoss", "A0=KH; A1=QD; A2=KC; A3=QS; A4=KH; A5=KD; A6=KC; A7=KS; W0=KS", "W0", "A3",
      dealtAnew("Ходов больше нет. Увы, пасьянс не сошелся.")},
 };
