@@ -183,7 +183,7 @@ TEST_F(HeldCardTest, DealKeepsACardHeldFromAnotherPile)
 TEST_F(HeldCardTest, NothingIsHeldAfterAMoveThatEndedTheGame)
 {
     // The last move: the king of spades completes the row, nothing is left.
-    lay("A0=KH; A1=KD; A2=KC; A3=QS; W0=KS");
+    lay("A0=KH; A1=KD; A2=KC; A3=QS; A4=KH; A5=KD; A6=KC; A7=KS; W0=KS");
     clickPile(WorkZone, 0);
     clickPile(AceRow, 3);
     EXPECT_EQ(view.messages, std::vector<std::string>{"Поздравляем !!! Пасьянс успешно сошелся!"});
