@@ -6,7 +6,11 @@
 
 namespace kestrune::platform {
 
-Application::Application(int& argc, char** argv) : qt_(argc, argv) {}
+Application::Application(int& argc, char** argv)
+    : toolkitArgc_(argc > 0 ? 1 : 0), toolkitArgv_{argc > 0 ? argv[0] : nullptr, nullptr},
+      qt_(toolkitArgc_, toolkitArgv_.data())
+{
+}
 
 void Application::setTitle(const QString& title)
 {

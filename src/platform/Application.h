@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -14,7 +15,10 @@ class Form;
 // The running program: its title and its event loop.
 class Application {
 public:
-    // argc must outlive the application, as Qt keeps a reference to it.
+    // The toolkit sees only the program's name: the program takes no
+    // arguments, so the toolkit's own options (-reverse, -platform,
+    // -geometry, -style...) must not change the window either. The
+    // toolkit's environment variables still apply.
     Application(int& argc, char** argv);
 
     // The caption of every message box and of the error box. It is not
@@ -33,6 +37,10 @@ public:
     static void terminate();
 
 private:
+    // Qt keeps references to both for the whole run, so they live here,
+    // declared before the application object that uses them.
+    int toolkitArgc_;
+    std::array<char*, 2> toolkitArgv_;
     QApplication qt_;
 };
 
