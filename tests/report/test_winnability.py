@@ -1,0 +1,227 @@
+# SPDX-License-Identifier: MIT
+"""The census report: its statistics, its reading of merged CSVs, its pages."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "solve", "report"))
+
+from census import CensusError, Deal, consecutive_range, read_census, read_lines  # noqa: E402
+from deals import notable, parse_dump  # noqa: E402
+from figures import compare, effort_buckets, share_bounds, tally, wilson  # noqa: E402
+import winnability  # noqa: E402
+
+HEADER = "clock,verdict,nodes,ms,length"
+
+
+def deals_from(*lines):
+    return [d for _, d in sorted(read_lines(lines, "test", {}).items())]
+
+
+class WilsonInterval(unittest.TestCase):
+    def test_reference_values(self):
+        # Newcombe (1998), "Two-sided confidence intervals for the single
+        # proportion", table I, the score method without continuity correction.
+        cases = [
+            (81, 263, 0.2553, 0.3662),
+            (15, 148, 0.0624, 0.1605),
+            (0, 20, 0.0000, 0.1611),
+            (1, 29, 0.0061, 0.1718),
+        ]
+        for successes, trials, low, high in cases:
+            with self.subTest(successes=successes, trials=trials):
+                got = wilson(successes, trials)
+                self.assertAlmostEqual(got[0], low, places=4)
+                self.assertAlmostEqual(got[1], high, places=4)
+
+    def test_bounds_stay_inside_zero_and_one(self):
+        for trials in (1, 7, 10_000):
+            with self.subTest(trials=trials):
+                self.assertEqual(wilson(0, trials)[0], 0.0)
+                self.assertEqual(wilson(trials, trials)[1], 1.0)
+
+    def test_unknown_deals_widen_the_interval_both_ways(self):
+        # 40 won and 10 unknown of 100: the lower bound is that of 40/100,
+        # the upper that of 50/100 (0.3094 to 0.4980 and 0.4038 to 0.5962).
+        low, high = share_bounds(40, 10, 100)
+        self.assertAlmostEqual(low, 0.3094, places=4)
+        self.assertAlmostEqual(high, 0.5962, places=4)
+
+    def test_impossible_counts_are_refused(self):
+        for successes, trials in ((1, 0), (-1, 5), (6, 5)):
+            with self.subTest(successes=successes, trials=trials):
+                with self.assertRaises(ValueError):
+                    wilson(successes, trials)
+
+
+class ReadingCensus(unittest.TestCase):
+    def test_shards_merge_by_concatenation(self):
+        # Two shards joined with cat: a header inside, lines out of order.
+        deals = deals_from(HEADER, "12,winnable,500,3,140", "10,not_winnable,90,1,0",
+                           HEADER, "11,unknown_time,7000,60000,0", "")
+        self.assertEqual([d.clock for d in deals], [10, 11, 12])
+        self.assertEqual(tally(deals).unknown["unknown_time"], 1)
+
+    def test_a_deal_met_twice(self):
+        cases = [
+            ("same answer twice", ["5,winnable,10,1,120", "5,winnable,10,1,120"], "winnable"),
+            ("resume settles an unknown", ["5,unknown_nodes,99,9,0", "5,not_winnable,400,30,0"], "not_winnable"),
+            ("a later unknown does not undo", ["5,winnable,10,1,120", "5,unknown_memory,99,9,0"], "winnable"),
+        ]
+        for name, lines, verdict in cases:
+            with self.subTest(name):
+                deals = deals_from(*lines)
+                self.assertEqual(len(deals), 1)
+                self.assertEqual(deals[0].verdict, verdict)
+
+    def test_contradicting_verdicts_are_an_error(self):
+        with self.assertRaisesRegex(CensusError, "clock 5 is not_winnable here but winnable"):
+            deals_from("5,winnable,10,1,120", "5,not_winnable,10,1,0")
+
+    def test_malformed_lines_name_their_place(self):
+        cases = [
+            ("5,winnable,10,1", "expected 5 fields"),
+            ("5,lost,10,1,0", "unknown verdict"),
+            ("5,winnable,ten,1,120", "whole numbers"),
+            ("5,not_winnable,-3,1,0", "negative"),
+            ("5,winnable,10,1,0", "winning line has moves"),
+            ("5,not_winnable,10,1,12", "winning line has moves"),
+        ]
+        for line, reason in cases:
+            with self.subTest(line=line):
+                with self.assertRaisesRegex(CensusError, f"test:2: .*{reason}"):
+                    deals_from(HEADER, line)
+
+    def test_files_are_read_together(self):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, name) for name in ("a.csv", "b.csv")]
+            for path, line in zip(paths, ("2,winnable,10,1,100", "1,not_winnable,10,1,0")):
+                with open(path, "w", encoding="utf-8") as file:
+                    file.write(f"{HEADER}\n{line}\n")
+            self.assertEqual([d.clock for d in read_census(paths)], [1, 2])
+
+    def test_a_census_with_a_hole_is_refused(self):
+        self.assertEqual(consecutive_range(deals_from("7,winnable,1,1,9", "8,winnable,1,1,9")), (7, 8))
+        with self.assertRaisesRegex(CensusError, "miss 2 deal.*first at 8"):
+            consecutive_range(deals_from("7,winnable,1,1,9", "10,winnable,1,1,9"))
+        with self.assertRaises(CensusError):
+            consecutive_range([])
+
+
+class Figures(unittest.TestCase):
+    def test_effort_buckets_by_decade(self):
+        deals = deals_from("1,not_winnable,9,1,0", "2,winnable,10,1,90", "3,winnable,99,1,90",
+                           "4,unknown_nodes,100000,1,0")
+        rows = [(b.low, b.high, b.winnable, b.not_winnable, b.unknown) for b in effort_buckets(deals)]
+        self.assertEqual(rows, [
+            (0, 10, 0, 1, 0),
+            (10, 100, 2, 0, 0),
+            (100, 1000, 0, 0, 0),   # empty decades stay, so the table reads as a distribution
+            (1000, 10000, 0, 0, 0),
+            (10000, 100000, 0, 0, 0),
+            (100000, 1000000, 0, 0, 1),
+        ])
+
+    def test_the_cost_of_the_games_ending_pairs_deals_by_clock(self):
+        game = deals_from("1,winnable,5,1,90", "2,not_winnable,5,1,0", "3,not_winnable,5,1,0",
+                          "4,unknown_time,5,1,0", "5,not_winnable,5,1,0", "6,unknown_nodes,5,1,0",
+                          "7,winnable,5,1,90", "8,not_winnable,5,1,0")
+        rules = deals_from("1,winnable,5,1,90", "2,winnable,5,1,90", "3,not_winnable,5,1,0",
+                           "4,winnable,5,1,90", "5,unknown_nodes,5,1,0", "6,not_winnable,5,1,0",
+                           "7,not_winnable,5,1,0", "9,winnable,5,1,90")
+        paired = compare(game, rules)
+        self.assertEqual(paired.deals, 7)
+        self.assertEqual(paired.both_won, 1)
+        self.assertEqual(paired.lost_to_ending, 1)        # clock 2
+        self.assertEqual(paired.maybe_lost_to_ending, 2)  # clocks 4 and 5; 6 is lost either way
+        self.assertEqual(paired.won_only_in_game, 1)      # clock 7: a solver fault to report
+        self.assertEqual(paired.unmatched, 2)             # clocks 8 and 9
+
+    def test_notable_deals_do_not_depend_on_finishing_order(self):
+        lines = ["3,winnable,50,1,120", "1,winnable,50,1,130", "2,not_winnable,20,1,0",
+                 "4,not_winnable,20,1,0", "5,unknown_time,9,900,0"]
+        forward = notable(deals_from(*lines))
+        backward = notable(deals_from(*reversed(lines)))
+        self.assertEqual(forward, backward)
+        picks = {what.split(":")[0]: deal.clock for what, deal in forward}
+        self.assertEqual(picks["hardest winnable"], 1)
+        self.assertEqual(picks["quickest proof of a loss"], 2)
+        self.assertEqual(picks["slowest unknown"], 5)
+
+
+class Dump(unittest.TestCase):
+    def test_piles_of_a_dump(self):
+        piles = parse_dump(["status 0 x", "redraw", "deck 2 6D 2S", "A0", "W0 AH", "W11 3D KS", "S 2H",
+                            "held -"])
+        self.assertEqual(piles["deck"], ["6D", "2S"])
+        self.assertEqual(piles["A0"], [])
+        self.assertEqual(piles["W11"], ["3D", "KS"])
+        self.assertEqual(piles["S"], ["2H"])
+        self.assertNotIn("held", piles)
+
+    def test_a_deck_that_miscounts_is_refused(self):
+        with self.assertRaises(ValueError):
+            parse_dump(["deck 3 6D 2S"])
+
+
+class Page(unittest.TestCase):
+    RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 12",
+           "build_type": "RelWithDebInfo", "commit": "0000000", "date": "today", "budget": "small",
+           "game.command": "kestrune-solve --batch 1 4", "rules.command": "kestrune-solve --batch 1 4 --rules-only",
+           "game.wall_s": "2.0", "rules.wall_s": "4.0"}
+
+    def write(self, game, rules):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "winnability.md")
+            winnability.write_report(path, deals_from(*game), deals_from(*rules), self.RUN, None)
+            with open(path, encoding="utf-8") as file:
+                return file.read()
+
+    def test_figures_of_a_small_census(self):
+        page = self.write(["1,winnable,100,1,90", "2,not_winnable,300,1,0", "3,unknown_nodes,100,1,0",
+                           "4,winnable,100,1,90"],
+                          ["1,winnable,100,1,90", "2,winnable,300,1,90", "3,winnable,100,1,90",
+                           "4,winnable,100,1,90"])
+        self.assertIn("| winnable | 2 | 4 |", page)
+        self.assertIn("| deals per second | 2 | 1 |", page)
+        self.assertIn("| positions per second | 300 | 150 |", page)
+        self.assertIn("**50.00 % of the deals are winnable**", page)
+        self.assertIn("1 can be won by the rules alone but not in the game (25.00 %)", page)
+        self.assertNotIn("Warning", page)
+
+    def test_runs_over_different_deals_are_refused(self):
+        with self.assertRaisesRegex(CensusError, "rules-only run 1 to 3"):
+            self.write(["1,winnable,1,1,9", "2,winnable,1,1,9"],
+                       ["1,winnable,1,1,9", "2,winnable,1,1,9", "3,winnable,1,1,9"])
+
+
+try:
+    import matplotlib  # noqa: F401
+    HAVE_MATPLOTLIB = True
+except ImportError:
+    HAVE_MATPLOTLIB = False
+
+
+@unittest.skipUnless(HAVE_MATPLOTLIB, "matplotlib is not installed")
+class Charts(unittest.TestCase):
+    def test_charts_of_every_kind_of_census(self):
+        import charts
+        mixed = [Deal(clock, ("winnable", "not_winnable", "unknown_time")[clock % 3], 10 ** (clock % 7), 1,
+                      90 if clock % 3 == 0 else 0) for clock in range(1, 400)]
+        all_won = [Deal(clock, "winnable", 1, 1, 90) for clock in range(1, 3)]
+        cases = [("mixed, with a node budget", mixed, 10 ** 6), ("one verdict, two deals, no budget", all_won, None)]
+        for name, deals, budget in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                share, effort = os.path.join(folder, "share.png"), os.path.join(folder, "effort.png")
+                charts.draw_running_share([("game", deals, charts.GAME_COLOUR)], share)
+                charts.draw_effort(deals, budget, effort)
+                for path in (share, effort):
+                    with open(path, "rb") as file:
+                        self.assertEqual(file.read(8), b"\x89PNG\r\n\x1a\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
