@@ -51,32 +51,10 @@ std::string CheckedSession::play(const Command& command)
 {
     if (trace_)
         *trace_ << formatCommand(command) << std::endl;
-    switch (command.kind) {
-    case Command::Kind::Clock:
-        clock_.set(command.seconds);
-        break;
-    case Command::Kind::Start:
-        if (game_)
-            return {};
-        game_.emplace(view_, clock_);
-        view_.watch(&*game_);
-        game_->newDeal();
-        break;
-    case Command::Kind::Click:
-        if (!game_)
-            return {};
-        game_->handleClick(command.button, command.x, command.y);
-        break;
-    case Command::Kind::New:
-        if (!game_)
-            return {};
-        game_->newDeal();
-        break;
-    case Command::Kind::Dump:
-        if (!game_)
-            return {};
-        break;
-    }
+    if (!session_.run(command).empty())
+        return {};
+    if (command.kind == Command::Kind::Start)
+        view_.watch(&session_.game());
     played_.push_back(command);
     return checkAfter(command);
 }
@@ -85,25 +63,26 @@ std::string CheckedSession::checkAfter(const Command& command)
 {
     if (std::string fault = view_.takeFault(); !fault.empty())
         return fault;
-    if (!game_)
+    if (!started())
         return {};
+    const Game& game = session_.game();
     const bool finalDeal = view_.takeFinalVerdict();
     finalDeals_ += finalDeal ? 1 : 0;
     const bool dealt = command.kind == Command::Kind::Start || command.kind == Command::Kind::New;
     if (finalDeal || dealt) {
-        if (std::string fault = checkFreshDeal(*game_); !fault.empty())
+        if (std::string fault = checkFreshDeal(game); !fault.empty())
             return fault;
-        if (std::string fault = checkOffTable(*game_); !fault.empty())
+        if (std::string fault = checkOffTable(game); !fault.empty())
             return fault;
     }
-    if (std::string fault = checkPosition(*game_); !fault.empty())
+    if (std::string fault = checkPosition(game); !fault.empty())
         return fault;
-    return checkMoveSearchChangesNothing(*game_);
+    return checkMoveSearchChangesNothing(session_.game());
 }
 
 std::string CheckedSession::finish()
 {
-    return game_ ? checkOffTable(*game_) : std::string{};
+    return started() ? checkOffTable(session_.game()) : std::string{};
 }
 
 std::string playChecked(const Script& script, CheckedSession& session)

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "Script.h"
+#include "Session.h"
 
-#include "engine/Clock.h"
 #include "engine/Game.h"
 #include "engine/TableView.h"
 
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -36,7 +35,7 @@ private:
     bool finalVerdict_ = false;
 };
 
-// Plays a script the way kestrune-replay does and checks the whole position
+// Plays a script through the replay driver's session and checks the whole position
 // after every command. Keeps the commands played, so that a failure can be
 // written out as a script that shows it again.
 class CheckedSession {
@@ -57,9 +56,9 @@ public:
     // The checks too costly for every command; run once the play is over.
     std::string finish();
 
-    bool started() const { return game_.has_value(); }
+    bool started() const { return session_.started(); }
     // Only once started.
-    const Game& game() const { return *game_; }
+    const Game& game() const { return session_.game(); }
     const Script& played() const { return played_; }
     // How many games ran to a used-up table and were dealt anew.
     int finalDeals() const { return finalDeals_; }
@@ -68,8 +67,7 @@ private:
     std::string checkAfter(const Command& command);
 
     WatchingView view_;
-    ManualClock clock_;
-    std::optional<Game> game_;
+    replay::Session session_{view_};
     Script played_;
     int finalDeals_ = 0;
     std::ostream* trace_ = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Script.h"
 
+#include "Session.h"
+
 namespace kestrune::proof {
 
 std::optional<Script> parseScript(std::string_view text)
@@ -18,11 +20,9 @@ std::optional<Script> parseScript(std::string_view text)
             return std::nullopt;
         if (parsed.status == replay::ParsedLine::Status::Nothing)
             continue;
-        // The driver's order: one start, before anything but the clock.
-        const bool isStart = parsed.command.kind == Command::Kind::Start;
-        if (isStart ? started : !started && parsed.command.kind != Command::Kind::Clock)
+        if (!replay::outOfOrder(parsed.command, started).empty())
             return std::nullopt;
-        started = started || isStart;
+        started = started || parsed.command.kind == Command::Kind::Start;
         script.push_back(parsed.command);
     }
     return script;

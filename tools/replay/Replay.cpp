@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Replay.h"
 
-#include "PositionDump.h"
 #include "ReplayCommand.h"
+#include "Session.h"
 
-#include "engine/Clock.h"
-#include "engine/Game.h"
 #include "engine/TableView.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +28,7 @@ private:
 
 class Replay {
 public:
-    Replay(std::ostream& out, std::ostream& err) : out_(out), err_(err), view_(out) {}
+    Replay(std::ostream& out, std::ostream& err) : out_(out), err_(err), view_(out), session_(view_, &out) {}
 
     int run(std::istream& in)
     {
@@ -59,42 +55,13 @@ private:
             return parsed.reason;
         if (parsed.status == replay::ParsedLine::Status::Nothing)
             return {};
-        const replay::Command& command = parsed.command;
-        using Kind = replay::Command::Kind;
-
-        switch (command.kind) {
-        case Kind::Clock:
-            clock_.set(command.seconds);
-            return {};
-        case Kind::Start:
-            if (game_)
-                return "start given twice";
-            game_.emplace(view_, clock_);
-            game_->newDeal();
-            return {};
-        case Kind::Click:
-        case Kind::New:
-        case Kind::Dump:
-            break;
-        }
-        if (!game_)
-            return "start must come first";
-        if (command.kind == Kind::Click) {
-            game_->handleClick(command.button, command.x, command.y);
-        } else if (command.kind == Kind::New) {
-            game_->newDeal();
-            view_.redrawTable();
-        } else {
-            dumpPosition(*game_, out_);
-        }
-        return {};
+        return session_.run(parsed.command);
     }
 
     std::ostream& out_;
     std::ostream& err_;
     PrintingView view_;
-    ManualClock clock_;
-    std::optional<Game> game_;
+    replay::Session session_;
 };
 
 } // namespace
