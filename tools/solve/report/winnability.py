@@ -72,7 +72,7 @@ def figures_table(runs, info):
         rows.append((f"unknown, out of {kind.removeprefix('unknown_')}",
                      [number(t.unknown[kind]) for _, t, _ in runs]))
     rows += [
-        ("share winnable, unknown left out of the count", [percent(t.share) for _, t, _ in runs]),
+        ("share winnable (of all deals)", [percent(t.share) for _, t, _ in runs]),
         ("95 % interval (Wilson; unknown as lost / as won)", [interval(t.interval) for _, t, _ in runs]),
         ("wall time", [duration(float(info[f"{key}.wall_s"])) for _, _, key in runs]),
         ("deals per second", [rate(t.deals, float(info[f"{key}.wall_s"])) for _, t, key in runs]),

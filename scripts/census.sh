@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Decides a range of consecutive deals twice with kestrune-solve, under the
+# game's own ending and under the rules alone, then writes docs/winnability.md
+# and its charts from the two CSVs.
+#
+#   bash scripts/census.sh
+#
+# KESTRUNE_CENSUS_FROM (1000000000), KESTRUNE_CENSUS_COUNT (10000) and
+# KESTRUNE_CENSUS_JOBS (all cores) choose the deals and the workers;
+# KESTRUNE_CENSUS_DATA (docs/data) and KESTRUNE_CENSUS_DOCS (docs) where the
+# CSVs and the report go. An interrupted run picks up where it stopped: its
+# partial CSV in build-census/ is handed to the solver's --resume.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+from="${KESTRUNE_CENSUS_FROM:-1000000000}"
+count="${KESTRUNE_CENSUS_COUNT:-10000}"
+jobs="${KESTRUNE_CENSUS_JOBS:-$(nproc)}"
+data="${KESTRUNE_CENSUS_DATA:-docs/data}"
+docs="${KESTRUNE_CENSUS_DOCS:-docs}"
+build=build-census
+header="clock,verdict,nodes,ms,length"
+
+bash scripts/install-deps.sh
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DKESTRUNE_GUI=OFF -DKESTRUNE_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" --target kestrune-solve kestrune-replay
+solve="$build/tools/solve/kestrune-solve"
+replay="$build/tools/replay/kestrune-replay"
+
+# Matplotlib comes from Debian's package, so prefer Debian's interpreter to
+# whatever else stands first on the PATH.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+# One batch run: NAME, then the solver's extra options. Leaves $data/NAME.csv
+# sorted by clock, and NAME.wall_s and NAME.load_* in $build/NAME.info.
+run_batch() {
+    local name="$1"; shift
+    local partial="$build/$name.partial.csv" range="$build/$name.range" wall="$build/$name.wall"
+    local loads="$build/$name.loads" resume=()
+    if [ -s "$partial" ] && [ "$(cat "$range" 2>/dev/null)" = "$from $count $*" ]; then
+        echo "== $name: resuming, $(grep -vc "^$header\$" "$partial" || true) deals already decided"
+        resume=(--resume "$partial")
+    else
+        rm -f "$partial" "$wall" "$loads"
+        echo "$from $count $*" > "$range"
+        echo "== $name: deals $from to $((from + count - 1)) on $jobs workers"
+    fi
+
+    # The load average, every 5 s: the cores are shared, and the figures of a
+    # busy machine are read differently.
+    (while true; do cut -d' ' -f1 /proc/loadavg; sleep 5; done) >> "$loads" &
+    local sampler=$!
+    local start status=0
+    start=$(date +%s.%N)
+    # The resumed rest is appended: the solver writes only the deals it had
+    # not decided, and the report reads the concatenation.
+    "$solve" --batch "$from" "$count" --jobs "$jobs" "${resume[@]}" "$@" > "$partial.new" \
+        2> >(tee "$build/$name.log" >&2) || status=$?
+    kill "$sampler"
+    wait "$sampler" 2>/dev/null || true
+    cat "$partial.new" >> "$partial" && rm -f "$partial.new"
+    awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { printf "%.1f\n", end - start }' >> "$wall"
+    # 0 winnable, 1 not winnable, 3 unknown: a batch may end with any of them.
+    case "$status" in 0|1|3) ;; *) echo "census: $name: kestrune-solve ended with status $status" >&2; exit "$status";; esac
+
+    mkdir -p "$data"
+    { echo "$header"; grep -v "^$header\$" "$partial" | sort -t, -k1,1n | uniq; } > "$data/$name.csv"
+    {
+        awk '{ sum += $1 } END { printf "wall_s: %.1f\n", sum }' "$wall" | sed "s/^/$name./"
+        awk '{ sum += $1; if ($1 > max) max = $1 } END { printf "load_mean: %.2f\nload_max: %.2f\n", sum / NR, max }' "$loads" |
+            sed "s/^/$name./"
+    } > "$build/$name.info"
+    rm -f "$partial" "$range" "$wall" "$loads"
+}
+
+run_batch game
+run_batch rules-only --rules-only
+
+# What the report says about the run: the machine, the solver and its budget.
+budget_help="$("$solve" --help 2>&1 | grep -E -- '--(nodes|memory|time)' || true)"
+{
+    echo "# Written by scripts/census.sh; read by tools/solve/report/winnability.py."
+    echo "date: $(date -u '+%Y-%m-%d %H:%M UTC')"
+    echo "commit: $(git rev-parse --short HEAD)$(git diff --quiet HEAD -- src tools 2>/dev/null || echo ' (with uncommitted changes)')"
+    echo "cpu: $(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+    echo "cores: $(nproc)"
+    echo "system: Debian $(cat /etc/debian_version)"
+    echo "compiler: $(c++ --version | head -n1)"
+    echo "build_type: RelWithDebInfo"
+    echo "budget: $(echo "$budget_help" | sed 's/^ *//; s/  */ /g' | paste -sd';' | sed 's/;/; /g')"
+    echo "budget.nodes: $(echo "$budget_help" | grep -- '--nodes' | grep -oE '[0-9][0-9_,]*' | tail -n1 | tr -d '_,')"
+    echo "game.command: kestrune-solve --batch $from $count --jobs $jobs"
+    echo "rules.command: kestrune-solve --batch $from $count --jobs $jobs --rules-only"
+    cat "$build/game.info"
+    sed 's/^rules-only\./rules./' "$build/rules-only.info"
+} > "$data/run.txt"
+
+"$python" -B tools/solve/report/winnability.py --data "$data" --out "$docs" --replay "$replay"
+echo "== $docs/winnability.md"
+grep -m1 'of the deals are winnable' "$docs/winnability.md"
