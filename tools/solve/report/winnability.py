@@ -88,6 +88,17 @@ def figures_table(runs, info):
     return lines
 
 
+def targets(game_tally, wall_s):
+    """The solver's own targets for a census of this size, met or not."""
+    if game_tally.deals < 10_000:
+        return ["The solver's targets are set for 10 000 deals; this census is smaller."]
+    per_10k = wall_s * 10_000 / game_tally.deals
+    unknown_share = game_tally.unknown_total / game_tally.deals
+    return [f"Targets: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} for 10 000 here: "
+            f"{'met' if per_10k < 600 else 'missed'}); unknown under 0.5 % "
+            f"({percent(unknown_share)}: {'met' if unknown_share < 0.005 else 'missed'})."]
+
+
 def effort_table(deals):
     buckets = effort_buckets(deals)
     total = len(deals)
@@ -188,6 +199,8 @@ def write_report(path, game, rules, info, replay):
         "",
         "The wall time is that of the whole batch on all its workers; the summed deal time is what the "
         "deals took one by one, so it exceeds the wall time when the workers run side by side.",
+        "",
+        *targets(game_tally, float(info["game.wall_s"])),
         "",
         "## The cost of the game's own ending",
         "",
