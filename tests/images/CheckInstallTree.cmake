@@ -10,7 +10,9 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected
-  bin/kestrune
+  games/kestrune
+  share/man/man6/kestrune.6.gz
+  share/man/ru/man6/kestrune.6.gz
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/16x16/apps/${APP_ID}.png
@@ -23,7 +25,14 @@ foreach(path IN LISTS expected)
   endif()
 endforeach()
 
-execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --explain ${PREFIX} RESULT_VARIABLE status)
+# The Debian package's own records stay out of a plain install.
+foreach(path share/doc/kestrune/copyright share/doc/kestrune/changelog.gz)
+  if(EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "installed outside the package: ${path}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --pedantic --no-net --explain ${PREFIX} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "appstreamcli validate-tree failed: ${status}")
 endif()
