@@ -1,28 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/GameTexts.h"
-#include "engine/TableView.h"
+// The benchmarks' view is the tests' one.
+#include "../tests/support/NullView.h"
 
 namespace kestrune::bench {
-
-// Shows nothing, counts what would have been shown, so the compiler cannot
-// drop the work and a benchmark can tell where a game ended.
-class NullView final : public TableView {
-public:
-    void setStatusText(int, std::string_view text) override { characters += text.size(); }
-    void showMessage(std::string_view text) override
-    {
-        ++messages;
-        if (text == texts::winText || text == texts::loseText)
-            ++verdicts;
-    }
-    void redrawTable() override { ++redraws; }
-
-    std::size_t characters = 0;
-    long messages = 0;
-    long verdicts = 0;
-    long redraws = 0;
-};
-
-} // namespace kestrune::bench
+using support::NullView;
+}

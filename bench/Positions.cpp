@@ -11,16 +11,9 @@ namespace kestrune::bench {
 
 namespace {
 
-layout::Point middle(layout::Point corner) { return {corner.x + layout::CardWidth / 2, corner.y + layout::CardHeight / 2}; }
-
 layout::Point pilePoint(std::int32_t area, std::int32_t pile)
 {
-    if (area == Store)
-        return middle(layout::StorePlace);
-    for (const layout::HitRect& rect : layout::hitRects)
-        if (rect.area == area && rect.pile == pile)
-            return middle({rect.x, rect.y});
-    return {0, 0};
+    return area == Store ? layout::StoreCentre : layout::pileCentre(area, pile);
 }
 
 std::optional<Card> top(const Table& table, std::int32_t area, std::int32_t pile)
@@ -70,7 +63,7 @@ void playToEmptyDeck(Game& game)
     while (game.deck().hasCards()) {
         while (greedyMove(game)) {
         }
-        click(game, middle(layout::DeckPlace));
+        click(game, layout::DeckCentre);
     }
 }
 

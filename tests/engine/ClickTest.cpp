@@ -2,6 +2,8 @@
 // What a release on the table does, state by state, and where the table answers.
 #include "PositionBuilder.h"
 
+#include "support/ClickBoundaries.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,32 +130,8 @@ protected:
 
 TEST_F(HitTest, RegionAndRectangleBoundaries)
 {
-    struct Point {
-        std::int32_t x, y;
-        const char* place;
-    };
-    const Point points[] = {
-        // The deck region: x 700 to 769, y 16 to 110.
-        {699, 50, "miss"}, {770, 50, "miss"}, {700, 16, "deck"}, {769, 110, "deck"}, {700, 15, "miss"}, {700, 111, "miss"},
-        // The store region: x 700 to 769, y 127 to 221.
-        {700, 126, "miss"}, {700, 222, "miss"}, {700, 127, "store"}, {769, 221, "store"}, {730, 118, "miss"},
-        // Aces-row pile 0: x 16 to 85, y 16 to 110.
-        {15, 50, "miss"}, {16, 50, "A0"}, {85, 50, "A0"}, {86, 50, "miss"},
-        {50, 15, "miss"}, {50, 16, "A0"}, {50, 110, "A0"}, {50, 111, "miss"},
-        // Neighbours in a row are 5 pixels apart; column 8 is empty.
-        {88, 50, "miss"}, {92, 50, "A1"}, {617, 50, "A7"}, {650, 50, "miss"},
-        // The first work-zone row.
-        {50, 116, "miss"}, {50, 117, "W0"}, {465, 211, "W5"}, {471, 150, "miss"},
-        // The second row answers where its rectangles are, not where it is drawn.
-        {50, 220, "W6"}, {50, 217, "miss"}, {50, 312, "W6"}, {50, 315, "miss"},
-        {100, 218, "W7"}, {200, 223, "W8"}, {200, 222, "miss"}, {250, 228, "W9"}, {250, 322, "W9"}, {250, 323, "miss"},
-        {350, 232, "miss"}, {350, 233, "W10"}, {350, 327, "W10"}, {400, 237, "miss"}, {400, 238, "W11"},
-        {400, 330, "W11"}, {400, 333, "miss"},
-        // Far away, and at the ends of the 32-bit range.
-        {-1, -1, "miss"}, {2147483647, 2147483647, "miss"}, {-2147483647 - 1, 50, "miss"}, {50, -2147483647 - 1, "miss"},
-    };
-    for (const Point& p : points)
-        EXPECT_EQ(placeAt(p.x, p.y), p.place) << "at " << p.x << ", " << p.y;
+    for (const support::ClickBoundary& point : support::clickBoundaries)
+        EXPECT_EQ(placeAt(point.x, point.y), point.place) << "at " << point.x << ", " << point.y;
 }
 
 class HeldCardTest : public GameFixture {};

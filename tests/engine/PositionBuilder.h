@@ -122,11 +122,10 @@ protected:
     // The middle of a pile's click rectangle.
     static layout::Point pilePoint(std::int32_t area, std::int32_t pile)
     {
-        for (const auto& rect : layout::hitRects)
-            if (rect.area == area && rect.pile == pile)
-                return {rect.x + layout::CardWidth / 2, rect.y + layout::CardHeight / 2};
-        ADD_FAILURE() << "no rectangle for " << area << "." << pile;
-        return {0, 0};
+        const layout::Point point = layout::pileCentre(area, pile);
+        if (point.x < 0)
+            ADD_FAILURE() << "no rectangle for " << area << "." << pile;
+        return point;
     }
 
     void click(std::int32_t x, std::int32_t y, MouseButton button = MouseButton::Left) { game.handleClick(button, x, y); }
@@ -135,8 +134,8 @@ protected:
         const auto point = pilePoint(area, pile);
         click(point.x, point.y, button);
     }
-    void clickDeck() { click(layout::DeckPlace.x + 35, layout::DeckPlace.y + 48); }
-    void clickStore() { click(layout::StorePlace.x + 35, layout::StorePlace.y + 48); }
+    void clickDeck() { click(layout::DeckCentre.x, layout::DeckCentre.y); }
+    void clickStore() { click(layout::StoreCentre.x, layout::StoreCentre.y); }
 
     std::string held() const
     {

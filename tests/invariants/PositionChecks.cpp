@@ -4,6 +4,7 @@
 #include "engine/Game.h"
 #include "engine/MoveFinder.h"
 #include "engine/TableView.h"
+#include "support/NullView.h"
 
 #include <algorithm>
 #include <array>
@@ -13,13 +14,6 @@
 namespace kestrune::proof {
 
 namespace {
-
-class SilentView final : public TableView {
-public:
-    void setStatusText(int, std::string_view) override {}
-    void showMessage(std::string_view) override {}
-    void redrawTable() override {}
-};
 
 std::string where(std::int32_t area, std::int32_t pile) { return std::to_string(area) + '.' + std::to_string(pile); }
 
@@ -36,55 +30,87 @@ bool onTable(std::int32_t area, std::int32_t pile)
            (area == Store && pile == StorePile);
 }
 
+struct PileRef {
+    std::int32_t area;
+    std::int32_t pile;
+};
+
+// The 21 piles of the table, in grid order.
+constexpr std::array<PileRef, AceRowPiles + WorkZonePiles + 1> tablePiles = [] {
+    std::array<PileRef, AceRowPiles + WorkZonePiles + 1> piles{};
+    std::size_t index = 0;
+    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
+        piles[index++] = {AceRow, pile};
+    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+        piles[index++] = {WorkZone, pile};
+    piles[index] = {Store, StorePile};
+    return piles;
+}();
+
+// A pile's slots are one array; reading them through one pointer keeps the
+// scan of every slot after every command cheap.
+const Card* slotsOf(const Table& table, PileRef ref) { return &table.slot(ref.area, ref.pile, 0); }
+
+enum class Reach { CardsInPlay, WholePiles };
+
 // Counts every card of the table's piles into `seen`; reports gaps and
-// cards that are no card at all.
-std::string scanPiles(const Table& table, std::array<int, SuitCount * RankCount>& seen)
+// cards that are no card at all. With CardsInPlay it reads each pile up to
+// two slots past its height, where a card pushed one or two slots too high
+// would stand; WholePiles reads all 104 slots.
+std::string scanPiles(const Table& table, std::array<int, SuitCount * RankCount>& seen, Reach reach)
 {
-    for (std::int32_t area = AceRow; area <= Store; ++area) {
-        for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile) {
-            if (!onTable(area, pile))
-                continue;
-            bool ended = false;
-            for (int slot = 0; slot < Table::Slots; ++slot) {
-                const Card& card = table.slot(area, pile, slot);
-                if (!card.present) {
-                    ended = true;
-                    continue;
-                }
-                if (ended)
-                    return "pile " + where(area, pile) + " has a gap below slot " + std::to_string(slot);
-                if (!validCard(card))
-                    return "pile " + where(area, pile) + " holds no card " + cardText(card);
-                ++seen[static_cast<std::size_t>(imageIndex(card))];
-            }
-            // What the table says it holds must be what its slots hold.
-            int occupied = 0;
-            while (occupied < Table::Slots && table.slot(area, pile, occupied).present)
-                ++occupied;
-            if (table.count(area, pile) != occupied || table.hasCards(area, pile) != (occupied > 0))
-                return "pile " + where(area, pile) + " holds " + std::to_string(occupied) + " cards but counts " +
-                       std::to_string(table.count(area, pile));
+    for (const PileRef ref : tablePiles) {
+        const Card* cards = slotsOf(table, ref);
+        const int height = table.count(ref.area, ref.pile);
+        const int end = reach == Reach::WholePiles ? Table::Slots : std::clamp(height + 2, 0, Table::Slots);
+        int occupied = 0;
+        while (occupied < end && cards[occupied].present)
+            ++occupied;
+        for (int slot = occupied + 1; slot < end; ++slot)
+            if (cards[slot].present)
+                return "pile " + where(ref.area, ref.pile) + " has a gap below slot " + std::to_string(slot);
+        for (int slot = 0; slot < occupied; ++slot) {
+            if (!validCard(cards[slot]))
+                return "pile " + where(ref.area, ref.pile) + " holds no card " + cardText(cards[slot]);
+            ++seen[static_cast<std::size_t>(imageIndex(cards[slot]))];
         }
+        // What the table says it holds must be what its slots hold.
+        if (height != occupied || table.hasCards(ref.area, ref.pile) != (occupied > 0))
+            return "pile " + where(ref.area, ref.pile) + " holds " + std::to_string(occupied) + " cards but counts " +
+                   std::to_string(height);
     }
+    return {};
+}
+
+// Every card put off the table goes through a pile's height; the slots
+// themselves are checkOffTable's.
+std::string scanOffTableHeights(const Table& table)
+{
+    for (std::int32_t area = 0; area < Table::Areas; ++area)
+        for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile)
+            if (!onTable(area, pile) && table.count(area, pile) != 0)
+                return "pile " + where(area, pile) + ", which is not on the table, holds a card";
     return {};
 }
 
 std::string scanDeck(const Deck& deck, std::array<int, SuitCount * RankCount>& seen)
 {
     bool reached = false;
+    int present = 0;
+    const Card* cards = deck.cards().data();
     for (int index = 0; index < Deck::Size; ++index) {
-        const Card& card = deck[index];
+        const Card& card = cards[index];
         if (!card.present) {
             if (reached)
                 return "deck record " + std::to_string(index) + " is dealt after a record still to deal";
             continue;
         }
         reached = true;
+        ++present;
         if (!validCard(card))
             return "deck record " + std::to_string(index) + " holds no card " + cardText(card);
         ++seen[static_cast<std::size_t>(imageIndex(card))];
     }
-    const int present = static_cast<int>(std::count_if(deck.cards().begin(), deck.cards().end(), [](const Card& c) { return c.present; }));
     if (deck.count() != present || deck.hasCards() != (present > 0))
         return "the deck holds " + std::to_string(present) + " cards but counts " + std::to_string(deck.count());
     return {};
@@ -113,12 +139,10 @@ std::string checkHeldCard(const Game& game)
     return {};
 }
 
-} // namespace
-
-std::string checkPosition(const Game& game)
+std::string checkAt(const Game& game, Reach reach)
 {
     std::array<int, SuitCount * RankCount> seen{};
-    if (std::string broken = scanPiles(game.table(), seen); !broken.empty())
+    if (std::string broken = scanPiles(game.table(), seen, reach); !broken.empty())
         return broken;
     if (std::string broken = scanDeck(game.deck(), seen); !broken.empty())
         return broken;
@@ -130,49 +154,69 @@ std::string checkPosition(const Game& game)
             return "card " + cardText(card) + " is there " + std::to_string(seen[face]) + " times";
         }
     }
+    if (reach == Reach::WholePiles)
+        if (std::string broken = scanOffTableHeights(game.table()); !broken.empty())
+            return broken;
     return checkHeldCard(game);
 }
+
+} // namespace
+
+std::string checkPosition(const Game& game) { return checkAt(game, Reach::WholePiles); }
+
+std::string checkCardsInPlay(const Game& game) { return checkAt(game, Reach::CardsInPlay); }
 
 std::string checkOffTable(const Game& game)
 {
     for (std::int32_t area = 0; area < Table::Areas; ++area)
         for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile)
-            if (!onTable(area, pile))
-                for (int slot = 0; slot < Table::Slots; ++slot)
-                    if (game.table().slot(area, pile, slot).present || game.table().count(area, pile) != 0)
-                        return "pile " + where(area, pile) + ", which is not on the table, holds a card";
+            if (!onTable(area, pile)) {
+                const Card* cards = slotsOf(game.table(), {area, pile});
+                const bool holds = std::any_of(cards, cards + Table::Slots, [](const Card& card) { return card.present; });
+                if (holds || game.table().count(area, pile) != 0)
+                    return "pile " + where(area, pile) + ", which is not on the table, holds a card";
+            }
     return {};
 }
 
 std::string checkMoveSearchChangesNothing(Game& game)
 {
-    // The 21 piles of the table, copied whole; the rest of the grid is
-    // checkOffTable's. Card is trivially copyable, so a pile copies as bytes.
-    constexpr std::size_t PileBytes = sizeof(Card) * Table::Slots;
-    std::array<std::array<std::byte, PileBytes>, AceRowPiles + WorkZonePiles + 1> before;
-    const auto forEachPile = [&game](auto visit) {
-        std::size_t index = 0;
-        for (std::int32_t area = AceRow; area <= Store; ++area)
-            for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile)
-                if (onTable(area, pile))
-                    visit(index++, area, pile, &game.table().slot(area, pile, 0));
-    };
-    forEachPile([&before](std::size_t index, std::int32_t, std::int32_t, const Card* cards) {
-        std::memcpy(before[index].data(), cards, PileBytes);
-    });
-    const Deck deckBefore = game.deck();
+    // Each pile of the table up to two slots past its top, as checkCardsInPlay
+    // reads it, and its height; the whole piles are checkPosition's at every
+    // deal. Between them they hold at most the 104 cards of a sound position
+    // (this check comes after checkCardsInPlay) and two slots a pile. Card is
+    // trivially copyable: the slots copy and compare as bytes, and the buffer
+    // is left uninitialised, as it is written before it is read.
+    const Table& table = game.table();
+    alignas(Card) std::array<std::byte, sizeof(Card) * (Deck::Size + 2 * tablePiles.size())> before;
+    alignas(Card) std::array<std::byte, sizeof(Card) * Deck::Size> deckBefore;
+    std::array<int, tablePiles.size()> heights;
+    std::array<std::size_t, tablePiles.size()> bytes;
+    std::size_t copied = 0;
+    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
+        heights[index] = table.count(tablePiles[index].area, tablePiles[index].pile);
+        bytes[index] = sizeof(Card) * static_cast<std::size_t>(std::clamp(heights[index] + 2, 0, Table::Slots));
+        if (copied + bytes[index] > before.size())
+            return "the table holds more cards than the two packs";
+        std::memcpy(before.data() + copied, slotsOf(table, tablePiles[index]), bytes[index]);
+        copied += bytes[index];
+    }
+    std::memcpy(deckBefore.data(), game.deck().cards().data(), deckBefore.size());
 
-    SilentView view;
-    findMove(game.table(), game.deck(), view);
+    support::NullView view;
+    findMove(table, game.deck(), view);
 
-    if (deckBefore.cards() != game.deck().cards())
+    if (std::memcmp(deckBefore.data(), game.deck().cards().data(), deckBefore.size()) != 0)
         return "the move search changed the deck";
-    std::string changed;
-    forEachPile([&](std::size_t index, std::int32_t area, std::int32_t pile, const Card* cards) {
-        if (changed.empty() && std::memcmp(before[index].data(), cards, PileBytes) != 0)
-            changed = "the move search changed pile " + where(area, pile);
-    });
-    return changed;
+    copied = 0;
+    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
+        const PileRef ref = tablePiles[index];
+        if (heights[index] != table.count(ref.area, ref.pile) ||
+            std::memcmp(before.data() + copied, slotsOf(table, ref), bytes[index]) != 0)
+            return "the move search changed pile " + where(ref.area, ref.pile);
+        copied += bytes[index];
+    }
+    return {};
 }
 
 std::string checkFreshDeal(const Game& game)

@@ -4,6 +4,7 @@
 
 #include "engine/GameTexts.h"
 #include "engine/Layout.h"
+#include "support/NullView.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,6 @@
 
 namespace kestrune::proof {
 namespace {
-
-class QuietView final : public TableView {
-public:
-    void setStatusText(int, std::string_view) override {}
-    void showMessage(std::string_view) override {}
-    void redrawTable() override {}
-};
 
 // A real deal, then one fault planted into it by hand: the checks must name it.
 struct Sabotage {
@@ -30,7 +24,7 @@ class BrokenPosition : public ::testing::TestWithParam<Sabotage> {
 protected:
     BrokenPosition() : game(view, clock) { game.newDeal(); }
 
-    QuietView view;
+    support::NullView view;
     ManualClock clock{1000000000};
     Game game;
 };
@@ -41,6 +35,7 @@ TEST_P(BrokenPosition, IsReported)
     ASSERT_EQ(checkFreshDeal(game), "");
     GetParam().plant(game, view);
     EXPECT_NE(checkPosition(game).find(GetParam().fault), std::string::npos) << checkPosition(game);
+    EXPECT_NE(checkCardsInPlay(game).find(GetParam().fault), std::string::npos) << checkCardsInPlay(game);
 }
 
 Card topOf(const Game& game, std::int32_t area, std::int32_t pile)
@@ -80,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenPosition, ::testing::Values(
 
 TEST(OffTableCheck, FindsACopyOutsideTheTablesPiles)
 {
-    QuietView view;
+    support::NullView view;
     ManualClock clock{1000000000};
     Game game(view, clock);
     game.newDeal();
@@ -94,7 +89,7 @@ TEST(OffTableCheck, FindsACopyOutsideTheTablesPiles)
 
 TEST(FreshDealCheck, NamesWhatADealLeftWrong)
 {
-    QuietView view;
+    support::NullView view;
     ManualClock clock{1000000000};
     Game game(view, clock);
     game.newDeal();
@@ -107,7 +102,7 @@ TEST(FreshDealCheck, NamesWhatADealLeftWrong)
 
 TEST(WatchingView, TakesMisuseReportsAndFalseWinsAsFaults)
 {
-    QuietView quiet;
+    support::NullView quiet;
     ManualClock clock{1000000000};
     Game game(quiet, clock);
     game.newDeal();
