@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace kestrune::proof {
 
@@ -32,6 +31,11 @@ struct PileRef {
     std::int32_t pile;
 };
 
+struct Move {
+    PileRef from;
+    PileRef to;
+};
+
 // Places 0 to 19 are the rows of the click table, 20 the deck, 21 the store.
 constexpr int PlaceCount = 22;
 
@@ -55,16 +59,9 @@ layout::Point drawnCorner(int place)
     return rect.area == AceRow ? layout::aceRowPlace(rect.pile) : layout::workZonePlace(rect.pile);
 }
 
-layout::Point middleOf(layout::Point corner) { return {corner.x + layout::CardWidth / 2, corner.y + layout::CardHeight / 2}; }
-
 layout::Point pilePoint(PileRef ref)
 {
-    if (ref.area == Store)
-        return middleOf(layout::StorePlace);
-    for (const layout::HitRect& rect : layout::hitRects)
-        if (rect.area == ref.area && rect.pile == ref.pile)
-            return middleOf({rect.x, rect.y});
-    return {0, 0};
+    return ref.area == Store ? layout::StoreCentre : layout::pileCentre(ref.area, ref.pile);
 }
 
 MouseButton buttonFor(std::uint8_t op)
@@ -159,7 +156,7 @@ private:
     std::string deal(int times)
     {
         for (int i = 0; i < times; ++i)
-            if (std::string fault = click(middleOf(layout::DeckPlace)); !fault.empty())
+            if (std::string fault = click(layout::DeckCentre); !fault.empty())
                 return fault;
         return {};
     }
@@ -199,20 +196,25 @@ private:
             for (std::int32_t pile = 0; pile < (area == AceRow ? AceRowPiles : area == WorkZone ? WorkZonePiles : 1); ++pile)
                 tops[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)] = top(table, {area, pile});
         const auto topOf = [&tops](PileRef ref) { return tops[static_cast<std::size_t>(ref.area)][static_cast<std::size_t>(ref.pile)]; };
-        std::vector<PileRef> sources;
+        // Fixed room, as a game has no more sources and targets than piles:
+        // no allocation for every move picked.
+        std::array<PileRef, AceRowPiles + WorkZonePiles + 1> sources;
+        std::size_t sourceCount = 0;
         if (game.selection().held()) {
-            sources.push_back({game.selection().area, game.selection().pile});
+            sources[sourceCount++] = {game.selection().area, game.selection().pile};
         } else {
             if (table.hasCards(Store, StorePile))
-                sources.push_back({Store, StorePile});
+                sources[sourceCount++] = {Store, StorePile};
             for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
-                sources.push_back({AceRow, pile});
+                sources[sourceCount++] = {AceRow, pile};
             for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
-                sources.push_back({WorkZone, pile});
+                sources[sourceCount++] = {WorkZone, pile};
         }
-        std::vector<std::pair<PileRef, PileRef>> moves;
+        std::array<Move, sources.size() * layout::hitRects.size()> moves;
+        std::size_t moveCount = 0;
         int best = 0;
-        for (const PileRef from : sources) {
+        for (std::size_t index = 0; index < sourceCount; ++index) {
+            const PileRef from = sources[index];
             const std::optional<Card> card = topOf(from);
             if (!card)
                 continue;
@@ -225,17 +227,17 @@ private:
                     if (g == 0 || g < best)
                         continue;
                     if (g > best)
-                        moves.clear();
+                        moveCount = 0;
                     best = g;
                 }
-                moves.emplace_back(from, to);
+                moves[moveCount++] = {from, to};
             }
         }
-        if (moves.empty() && game.deck().hasCards())
+        if (moveCount == 0 && game.deck().hasCards())
             return deal(1);
-        if (moves.empty())
-            return greedy ? legalMove(false) : click(middleOf(layout::DeckPlace));
-        const auto& [from, to] = moves[pick % moves.size()];
+        if (moveCount == 0)
+            return greedy ? legalMove(false) : click(layout::DeckCentre);
+        const auto& [from, to] = moves[pick % moveCount];
         if (!game.selection().held())
             if (std::string fault = click(pilePoint(from)); !fault.empty())
                 return fault;

@@ -69,20 +69,30 @@ std::string CheckedSession::checkAfter(const Command& command)
     const bool finalDeal = view_.takeFinalVerdict();
     finalDeals_ += finalDeal ? 1 : 0;
     const bool dealt = command.kind == Command::Kind::Start || command.kind == Command::Kind::New;
-    if (finalDeal || dealt) {
+    if (finalDeal || dealt)
         if (std::string fault = checkFreshDeal(game); !fault.empty())
             return fault;
+    // The slots off the table once at the start and once at the finish: a
+    // card put there raises a pile's height, which checkPosition reads after
+    // every command; one written past the heights is never cleared (a deal
+    // empties only the slots below them), so it is still there to be found.
+    if (command.kind == Command::Kind::Start)
         if (std::string fault = checkOffTable(game); !fault.empty())
             return fault;
-    }
-    if (std::string fault = checkPosition(game); !fault.empty())
+    // Whole piles where a deal starts afresh; between deals the cards in
+    // play, as a command touches nothing else.
+    if (std::string fault = finalDeal || dealt ? checkPosition(game) : checkCardsInPlay(game); !fault.empty())
         return fault;
     return checkMoveSearchChangesNothing(session_.game());
 }
 
 std::string CheckedSession::finish()
 {
-    return started() ? checkOffTable(session_.game()) : std::string{};
+    if (!started())
+        return {};
+    if (std::string fault = checkPosition(session_.game()); !fault.empty())
+        return fault;
+    return checkOffTable(session_.game());
 }
 
 std::string playChecked(const Script& script, CheckedSession& session)
