@@ -8,15 +8,18 @@
 #
 # KESTRUNE_CENSUS_FROM (1000000000), KESTRUNE_CENSUS_COUNT (10000) and
 # KESTRUNE_CENSUS_JOBS (all cores) choose the deals and the workers;
-# KESTRUNE_CENSUS_DATA (docs/data) and KESTRUNE_CENSUS_DOCS (docs) where the
-# CSVs and the report go. An interrupted run picks up where it stopped: its
-# partial CSV in build-census/ is handed to the solver's --resume.
+# KESTRUNE_CENSUS_BUDGET (empty: the solver's defaults) takes budget options
+# such as "--nodes 100000 --time 5"; KESTRUNE_CENSUS_DATA (docs/data) and
+# KESTRUNE_CENSUS_DOCS (docs) say where the CSVs and the report go. An
+# interrupted run picks up where it stopped: its partial CSV in build-census/
+# is handed to the solver's --resume.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 from="${KESTRUNE_CENSUS_FROM:-1000000000}"
 count="${KESTRUNE_CENSUS_COUNT:-10000}"
 jobs="${KESTRUNE_CENSUS_JOBS:-$(nproc)}"
+read -r -a budget <<< "${KESTRUNE_CENSUS_BUDGET:-}"
 data="${KESTRUNE_CENSUS_DATA:-docs/data}"
 docs="${KESTRUNE_CENSUS_DOCS:-docs}"
 build=build-census
@@ -42,12 +45,12 @@ run_batch() {
     local name="$1"; shift
     local partial="$build/$name.partial.csv" range="$build/$name.range" wall="$build/$name.wall"
     local loads="$build/$name.loads" resume=()
-    if [ -s "$partial" ] && [ "$(cat "$range" 2>/dev/null)" = "$from $count $*" ]; then
+    if [ -s "$partial" ] && [ "$(cat "$range" 2>/dev/null)" = "$from $count ${budget[*]} $*" ]; then
         echo "== $name: resuming, $(grep -vc "^$header\$" "$partial" || true) deals already decided"
         resume=(--resume "$partial")
     else
         rm -f "$partial" "$wall" "$loads"
-        echo "$from $count $*" > "$range"
+        echo "$from $count ${budget[*]} $*" > "$range"
         echo "== $name: deals $from to $((from + count - 1)) on $jobs workers"
     fi
 
@@ -57,16 +60,18 @@ run_batch() {
     local sampler=$!
     local start status=0
     start=$(date +%s.%N)
-    # The resumed rest is appended: the solver writes only the deals it had
-    # not decided, and the report reads the concatenation.
-    "$solve" --batch "$from" "$count" --jobs "$jobs" "${resume[@]}" "$@" > "$partial.new" \
+    # Appended straight away, so that an interruption keeps every deal already
+    # decided; the solver reads the file it resumes before it writes a line.
+    "$solve" --batch "$from" "$count" --jobs "$jobs" "${budget[@]}" "${resume[@]}" "$@" >> "$partial" \
         2> >(tee "$build/$name.log" >&2) || status=$?
     kill "$sampler"
     wait "$sampler" 2>/dev/null || true
-    cat "$partial.new" >> "$partial" && rm -f "$partial.new"
     awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { printf "%.1f\n", end - start }' >> "$wall"
-    # 0 winnable, 1 not winnable, 3 unknown: a batch may end with any of them.
-    case "$status" in 0|1|3) ;; *) echo "census: $name: kestrune-solve ended with status $status" >&2; exit "$status";; esac
+    if [ "$status" -ne 0 ]; then
+        echo "census: $name: kestrune-solve ended with status $status (see $build/$name.log);" \
+            "what it decided stays in $partial for the next run to resume" >&2
+        exit "$status"
+    fi
 
     mkdir -p "$data"
     { echo "$header"; grep -v "^$header\$" "$partial" | sort -t, -k1,1n | uniq; } > "$data/$name.csv"
@@ -81,8 +86,16 @@ run_batch() {
 run_batch game
 run_batch rules-only --rules-only
 
-# What the report says about the run: the machine, the solver and its budget.
+# What the report says about the run: the machine, the solver and its budget
+# (the solver's defaults, from its help, unless KESTRUNE_CENSUS_BUDGET set one).
 budget_help="$("$solve" --help 2>&1 | grep -E -- '--(nodes|memory|time)' || true)"
+budget_of() {
+    local option="$1" i
+    for ((i = 0; i + 1 < ${#budget[@]}; i++)); do
+        [ "${budget[i]}" = "--$option" ] && { echo "${budget[i + 1]}"; return; }
+    done
+    echo "$budget_help" | grep -- "--$option" | sed -n 's/.*(default \([0-9]*\)).*/\1/p'
+}
 {
     echo "# Written by scripts/census.sh; read by tools/solve/report/winnability.py."
     echo "date: $(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -92,10 +105,12 @@ budget_help="$("$solve" --help 2>&1 | grep -E -- '--(nodes|memory|time)' || true
     echo "system: Debian $(cat /etc/debian_version)"
     echo "compiler: $(c++ --version | head -n1)"
     echo "build_type: RelWithDebInfo"
-    echo "budget: $(echo "$budget_help" | sed 's/^ *//; s/  */ /g' | paste -sd';' | sed 's/;/; /g')"
-    echo "budget.nodes: $(echo "$budget_help" | grep -- '--nodes' | grep -oE '[0-9][0-9_,]*' | tail -n1 | tr -d '_,')"
-    echo "game.command: kestrune-solve --batch $from $count --jobs $jobs"
-    echo "rules.command: kestrune-solve --batch $from $count --jobs $jobs --rules-only"
+    [ ${#budget[@]} -eq 0 ] && echo "budget.defaults: yes"
+    for option in nodes memory time; do
+        echo "budget.$option: $(budget_of "$option")"
+    done
+    echo "game.command: kestrune-solve --batch $from $count --jobs $jobs${budget[*]:+ ${budget[*]}}"
+    echo "rules.command: kestrune-solve --batch $from $count --jobs $jobs${budget[*]:+ ${budget[*]}} --rules-only"
     cat "$build/game.info"
     sed 's/^rules-only\./rules./' "$build/rules-only.info"
 } > "$data/run.txt"

@@ -169,7 +169,7 @@ class Dump(unittest.TestCase):
 
 class Page(unittest.TestCase):
     RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 12",
-           "build_type": "RelWithDebInfo", "commit": "0000000", "date": "today", "budget": "small",
+           "build_type": "RelWithDebInfo", "commit": "0000000", "date": "today", "budget.nodes": "1000",
            "game.command": "kestrune-solve --batch 1 4", "rules.command": "kestrune-solve --batch 1 4 --rules-only",
            "game.wall_s": "2.0", "rules.wall_s": "4.0"}
 

@@ -63,6 +63,17 @@ def duration(seconds):
     return f"{minutes} min {rest:02d} s" if minutes else f"{seconds:.1f} s"
 
 
+def budget(info):
+    parts = []
+    if info.get("budget.nodes", "").isdigit():
+        parts.append(f"{number(int(info['budget.nodes']))} positions")
+    if info.get("budget.memory", "").isdigit():
+        parts.append(f"{number(int(info['budget.memory']))} MB of memory (shared by the workers)")
+    if info.get("budget.time", "").isdigit():
+        parts.append(f"{info['budget.time']} s of wall time")
+    return ", ".join(parts) or "not recorded"
+
+
 def figures_table(runs, info):
     """Rows of the main table, one column per run."""
     rows = [("deals", [number(t.deals) for _, t, _ in runs]),
@@ -191,7 +202,8 @@ def write_report(path, game, rules, info, replay):
         f"- Machine: {info['cores']} cores of an {info['cpu']} (shared with other work: see the load "
         f"averages below), {info['system']}, {info['compiler']}, `{info['build_type']}`.",
         f"- Solver at commit {info['commit']}, run on {info['date']}.",
-        f"- Budget of each deal (the solver's defaults): {info['budget']}.",
+        f"- Budget of each deal{' (the solver' + chr(39) + 's defaults)' if info.get('budget.defaults') else ''}: "
+        f"{budget(info)}.",
         "",
         "## Figures",
         "",
@@ -238,7 +250,7 @@ def write_report(path, game, rules, info, replay):
         "## Regenerating",
         "",
         "`bash scripts/census.sh` runs everything again (`KESTRUNE_CENSUS_FROM`, `KESTRUNE_CENSUS_COUNT` and "
-        "`KESTRUNE_CENSUS_JOBS` change the range and the workers); "
+        "`KESTRUNE_CENSUS_JOBS` change the range and the workers, `KESTRUNE_CENSUS_BUDGET` the budget); "
         "`python3 tools/solve/report/winnability.py` only rewrites this page and its charts from "
         "`docs/data/`. The CSVs there are the solver's batch output sorted by clock: "
         "`clock,verdict,nodes,ms,length`, one line a deal.",
