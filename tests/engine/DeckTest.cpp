@@ -50,34 +50,33 @@ TEST(RandomTest, SeedStepRunsInThirtyTwoBits)
     Random random;
     random.seedRandom(0xFFFFFFFFu);
     // (2^32 - 1) * 22695477 + 1 wraps within 32 bits; the high half stays 0.
-    EXPECT_EQ(random.state(), static_cast<std::uint32_t>(0xFFFFFFFFu * 22695477u + 1u));
-    EXPECT_LT(random.state(), 1ull << 32);
+    EXPECT_EQ(random.state(), 4272271820u);
 }
 
-TEST(RandomTest, ResultsStayWithinThirtyOneBits)
+// From this seed the first three states have their top bit set: unmasked,
+// each result would be negative.
+TEST(RandomTest, ResultsDropTheTopBitOfTheState)
 {
     Random random;
     random.seedRandom(1234567);
-    for (int i = 0; i < 10000; ++i) {
-        const auto r = random.nextRandom();
-        ASSERT_GE(r, 0);
-        ASSERT_LE(r, 2147483647);
-    }
+    EXPECT_EQ(random.nextRandom(), 1757896367);
+    EXPECT_EQ(random.nextRandom(), 1333416972);
+    EXPECT_EQ(random.nextRandom(), 1904991370);
 }
+
+// Two packs, each clubs, diamonds, hearts, spades from the ace to the king.
+constexpr const char* buildOrder =
+    "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD "
+    "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS "
+    "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD "
+    "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS";
 
 TEST(DeckTest, BuildOrderIsPackSuitRank)
 {
     Deck deck;
     deck.build();
-    EXPECT_EQ(records(deck, 0, 0), "AC");
-    EXPECT_EQ(records(deck, 12, 13), "KC AD");
-    EXPECT_EQ(records(deck, 51, 52), "KS AC");
-    EXPECT_EQ(records(deck, 103, 103), "KS");
+    EXPECT_EQ(records(deck, 0, Deck::Size - 1), buildOrder);
     EXPECT_EQ(deck.count(), 104);
-    for (int i = 0; i < Deck::Size; ++i) {
-        EXPECT_EQ(deck[i].suit, i % 52 / 13) << i;
-        EXPECT_EQ(deck[i].rank, i % 13) << i;
-    }
 }
 
 TEST(DeckTest, DrawsInIndexOrderUntilEmpty)
@@ -85,13 +84,15 @@ TEST(DeckTest, DrawsInIndexOrderUntilEmpty)
     RecordingView view;
     Deck deck;
     deck.build();
+    std::string drawnOrder;
     for (int i = 0; i < Deck::Size; ++i) {
         ASSERT_TRUE(deck.hasCards());
         const Card drawn = deck.draw(view);
         EXPECT_FALSE(drawn.present);
-        EXPECT_EQ(drawn.suit, i % 52 / 13);
-        EXPECT_EQ(drawn.rank, i % 13);
+        const auto letters = cardNotation(drawn);
+        drawnOrder += (drawnOrder.empty() ? "" : " ") + std::string(letters.data(), 2);
     }
+    EXPECT_EQ(drawnOrder, buildOrder);
     EXPECT_FALSE(deck.hasCards());
     EXPECT_TRUE(view.messages.empty());
 }
