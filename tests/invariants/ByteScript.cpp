@@ -2,7 +2,9 @@
 #include "ByteScript.h"
 
 #include "engine/Layout.h"
-#include "engine/Rules.h"
+#include "engine/MoveGenerator.h"
+#include "engine/PositionReader.h"
+#include "support/NullView.h"
 
 #include <array>
 #include <optional>
@@ -26,16 +28,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-struct PileRef {
-    std::int32_t area;
-    std::int32_t pile;
-};
-
-struct Move {
-    PileRef from;
-    PileRef to;
-};
-
 // Places 0 to 19 are the rows of the click table, 20 the deck, 21 the store.
 constexpr int PlaceCount = 22;
 
@@ -57,11 +49,6 @@ layout::Point drawnCorner(int place)
         return placeCorner(place);
     const layout::HitRect& rect = layout::hitRects[static_cast<std::size_t>(place)];
     return rect.area == AceRow ? layout::aceRowPlace(rect.pile) : layout::workZonePlace(rect.pile);
-}
-
-layout::Point pilePoint(PileRef ref)
-{
-    return ref.area == Store ? layout::StoreCentre : layout::pileCentre(ref.area, ref.pile);
 }
 
 MouseButton buttonFor(std::uint8_t op)
@@ -161,87 +148,66 @@ private:
         return {};
     }
 
-    static std::optional<Card> top(const Table& table, PileRef ref)
-    {
-        const int count = table.count(ref.area, ref.pile);
-        if (count == 0)
-            return std::nullopt;
-        return table.slot(ref.area, ref.pile, count - 1);
-    }
-
     // How much a move helps to use up the deck and the store: onto the aces
     // row, then from the store onto a pile, then emptying a work-zone pile.
-    static int gain(const Table& table, PileRef from, PileRef to, bool ontoCards)
+    static int gain(const Table& table, Move move)
     {
-        if (to.area == AceRow)
+        const std::int32_t toArea = areaOf(move.to);
+        if (toArea == AceRow)
             return 4;
-        if (from.area == Store)
+        const bool ontoCards = table.hasCards(toArea, pileOf(move.to));
+        if (move.from == PlaceOfStore)
             return ontoCards ? 3 : 1;
-        if (from.area == WorkZone && ontoCards && table.count(from.area, from.pile) == 1)
+        if (areaOf(move.from) == WorkZone && ontoCards && table.count(WorkZone, pileOf(move.from)) == 1)
             return 2;
         return 0;
     }
 
+    static Place placeOf(std::int32_t area, std::int32_t pile)
+    {
+        return area == Store ? PlaceOfStore : area == AceRow ? aceRowPlace(pile) : workZonePlace(pile);
+    }
+
     // A move the rules accept, picked by the next byte among all of them, or
     // among those that help most; a deal when there is none or, for a greedy
-    // pick, when nothing helps.
+    // pick, when nothing helps. With a card in hand only its moves count.
     std::string legalMove(bool greedy)
     {
         const std::uint8_t pick = in_.next();
         const Game& game = session_.game();
         const Table& table = game.table();
-        // The top of every pile, read once.
-        std::array<std::array<std::optional<Card>, WorkZonePiles>, 3> tops;
-        for (std::int32_t area = AceRow; area <= Store; ++area)
-            for (std::int32_t pile = 0; pile < (area == AceRow ? AceRowPiles : area == WorkZone ? WorkZonePiles : 1); ++pile)
-                tops[static_cast<std::size_t>(area)][static_cast<std::size_t>(pile)] = top(table, {area, pile});
-        const auto topOf = [&tops](PileRef ref) { return tops[static_cast<std::size_t>(ref.area)][static_cast<std::size_t>(ref.pile)]; };
-        // Fixed room, as a game has no more sources and targets than piles:
-        // no allocation for every move picked.
-        std::array<PileRef, AceRowPiles + WorkZonePiles + 1> sources;
-        std::size_t sourceCount = 0;
-        if (game.selection().held()) {
-            sources[sourceCount++] = {game.selection().area, game.selection().pile};
-        } else {
-            if (table.hasCards(Store, StorePile))
-                sources[sourceCount++] = {Store, StorePile};
-            for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
-                sources[sourceCount++] = {AceRow, pile};
-            for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
-                sources[sourceCount++] = {WorkZone, pile};
-        }
-        std::array<Move, sources.size() * layout::hitRects.size()> moves;
+        const Selection& held = game.selection();
+        const std::optional<Place> heldFrom =
+            held.held() ? std::optional<Place>(placeOf(held.area, held.pile)) : std::nullopt;
+
+        // Fixed room for every move a position can have: no allocation for
+        // every move picked.
+        std::array<Move, PilePlaces * PlaceOfStore> moves;
         std::size_t moveCount = 0;
         int best = 0;
-        for (std::size_t index = 0; index < sourceCount; ++index) {
-            const PileRef from = sources[index];
-            const std::optional<Card> card = topOf(from);
-            if (!card)
-                continue;
-            for (const layout::HitRect& rect : layout::hitRects) {
-                const PileRef to{rect.area, rect.pile};
-                if ((to.area == from.area && to.pile == from.pile) || !moveAllowed(*card, to.area, topOf(to)))
-                    continue;
-                if (greedy) {
-                    const int g = gain(table, from, to, topOf(to).has_value());
-                    if (g == 0 || g < best)
-                        continue;
-                    if (g > best)
-                        moveCount = 0;
-                    best = g;
-                }
-                moves[moveCount++] = {from, to};
+        support::NullView quiet;
+        forEachMove(TableReader(table, game.deck(), quiet), [&](Move move) {
+            if (move.isDeal() || (heldFrom && move.from != *heldFrom))
+                return;
+            if (greedy) {
+                const int g = gain(table, move);
+                if (g == 0 || g < best)
+                    return;
+                if (g > best)
+                    moveCount = 0;
+                best = g;
             }
-        }
+            moves[moveCount++] = move;
+        });
         if (moveCount == 0 && game.deck().hasCards())
             return deal(1);
         if (moveCount == 0)
             return greedy ? legalMove(false) : click(layout::DeckCentre);
-        const auto& [from, to] = moves[pick % moveCount];
-        if (!game.selection().held())
-            if (std::string fault = click(pilePoint(from)); !fault.empty())
+        const Move move = moves[pick % moveCount];
+        if (!heldFrom)
+            if (std::string fault = click(placeCentre(move.from)); !fault.empty())
                 return fault;
-        return click(pilePoint(to));
+        return click(placeCentre(move.to));
     }
 
     ByteReader in_;
