@@ -2,11 +2,14 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/FrameExtents.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace kestrune::platform {
 
@@ -31,16 +34,57 @@ void Form::applyClientSize()
     resize(clientWidth_, menuHeight + clientHeight_);
 }
 
+namespace {
+
+// Where the frame's top-left corner goes for the framed window to stand in
+// the middle of the desktop.
+QPoint centredFrameCorner(const QSize& client, const QMargins& frame)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect();
+    const QSize framed = client.grownBy(frame);
+    return {desktop.x() + (desktop.width() - framed.width()) / 2,
+            desktop.y() + (desktop.height() - framed.height()) / 2};
+}
+
+} // namespace
+
 void Form::present()
 {
     if (desktopCenter_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect placed = frameGeometry();
-            placed.moveCenter(screen->availableGeometry().center());
-            move(placed.topLeft());
+        // What the player sees centred is the framed window, and Qt learns
+        // the frame only once the window is shown. Moving it then would
+        // make it jump, so the window manager is asked up front.
+        if (const std::optional<QMargins> frame = announcedFrameExtents(*this)) {
+            // The native window exists now, and until Qt knows the frame it
+            // places the window by its client area.
+            move(centredFrameCorner(size(), *frame) + QPoint(frame->left(), frame->top()));
+        } else {
+            move(centredFrameCorner(size(), QMargins()));
+            centreOnceFramed_ = true;
         }
     }
     show();
+    centreOnceFramed();
+}
+
+void Form::centreOnceFramed()
+{
+    if (!centreOnceFramed_ || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    // A window manager that would not say its frame beforehand: the first
+    // placement is corrected as soon as the frame is there, once.
+    centreOnceFramed_ = false;
+    move(centredFrameCorner(size(), frame));
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    centreOnceFramed();
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -36,7 +36,8 @@ public:
 
     // Sizes the window to its client size, once the menu bar is in place.
     void applyClientSize();
-    // Shows the window, centred when the description asks for it.
+    // Shows the window, centred with its frame when the description asks
+    // for it.
     void present();
 
     // Runs the handler whenever the menu item is chosen.
@@ -49,11 +50,15 @@ public:
 protected:
     // Closing the main window ends the program, even with boxes of their own open.
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void centreOnceFramed();
+
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool desktopCenter_ = false;
+    bool centreOnceFramed_ = false;
 };
 
 } // namespace kestrune::platform
