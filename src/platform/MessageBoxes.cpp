@@ -2,17 +2,58 @@
 #include "platform/MessageBoxes.h"
 
 #include "platform/Application.h"
+#include "platform/MessageIcons.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace kestrune::platform {
 namespace {
 
-void runModal(QMessageBox::Icon icon, QWidget* owner, const QString& text)
+// A line up to this many average characters wide is shown whole; a longer
+// one is a paragraph, wrapped at the width of the widest whole line. Qt's
+// own measure, about half the screen, wraps sentences a player expects on
+// one line.
+constexpr int WholeLineCharacters = 120;
+// Keeps a whole line whole whatever the rounding of its laid-out width.
+constexpr int WidthSlack = 2;
+
+void fitTextWidth(QMessageBox& box)
 {
-    QMessageBox box(icon, Application::title(), text, QMessageBox::Ok, owner);
+    // The text label has no accessor of its own.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetricsF metrics(label->font());
+    const qreal wholeLimit = metrics.averageCharWidth() * WholeLineCharacters;
+    qreal widest = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n'))) {
+        const qreal width = metrics.horizontalAdvance(line);
+        if (width <= wholeLimit)
+            widest = std::max(widest, width);
+    }
+    if (widest > 0)
+        label->setMinimumWidth(static_cast<int>(std::ceil(widest)) + WidthSlack);
+}
+
+void prepare(QMessageBox& box, std::optional<MessageIcon> icon)
+{
     box.setTextFormat(Qt::PlainText);
+    if (icon)
+        setSharpIcon(box, *icon);
+    fitTextWidth(box);
+}
+
+void runModal(std::optional<MessageIcon> icon, QWidget* owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, Application::title(), text, QMessageBox::Ok, owner);
+    prepare(box, icon);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -21,13 +62,13 @@ void runModal(QMessageBox::Icon icon, QWidget* owner, const QString& text)
 
 void showMessage(QWidget* owner, const QString& text)
 {
-    runModal(QMessageBox::NoIcon, owner, text);
+    runModal(std::nullopt, owner, text);
 }
 
 void showInformation(const QString& caption, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    prepare(*box, MessageIcon::Information);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_QuitOnClose, false);
@@ -48,7 +89,7 @@ QString exceptionText(std::exception_ptr exception)
 
 void showException(std::exception_ptr exception)
 {
-    runModal(QMessageBox::Critical, QApplication::activeWindow(), exceptionText(exception));
+    runModal(MessageIcon::Stop, QApplication::activeWindow(), exceptionText(exception));
 }
 
 } // namespace kestrune::platform
