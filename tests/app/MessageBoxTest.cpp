@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "BoxLayout.h"
 #include "WindowFixture.h"
 
 #include "app/MainUnitTexts.h"
@@ -90,6 +91,50 @@ TEST_F(MessageBoxTest, ClosingTheWindowClosesTheRulesBoxes)
     window.close();
     processEvents();
     EXPECT_TRUE(ownerlessBoxes().empty());
+}
+
+// The rules box breaks its two paragraphs, lines 3 and 10, and nothing
+// else, at every density.
+TEST_F(MessageBoxTest, RulesBoxWrapsOnlyTheTwoParagraphs)
+{
+    choose("Rules");
+    const auto boxes = ownerlessBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(boxes[0]));
+    const std::vector<int> lines = laidOutLines(*boxes[0]);
+    ASSERT_EQ(lines.size(), 19u);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (line == 2 || line == 9)
+            EXPECT_GT(lines[line], 1) << "line " << line + 1;
+        else
+            EXPECT_EQ(lines[line], 1) << "line " << line + 1;
+    }
+    choose("Exit");
+    processEvents();
+}
+
+TEST_F(MessageBoxTest, AboutBoxShowsTheCreditOnOneLine)
+{
+    std::vector<int> lines;
+    BoxWatcher watcher([&](QMessageBox& box) { lines = laidOutLines(box); });
+    choose("About");
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_EQ(lines, std::vector<int>{1});
+}
+
+// Drawn for the screen's pixels, not the toolkit's small bitmap enlarged.
+TEST_F(MessageBoxTest, RulesIconHasAPixelForEveryDevicePixel)
+{
+    choose("Rules");
+    const auto boxes = ownerlessBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const QPixmap icon = boxes[0]->iconPixmap();
+    const qreal ratio = boxes[0]->devicePixelRatioF();
+    EXPECT_EQ(icon.devicePixelRatio(), ratio);
+    EXPECT_EQ(icon.size(), QSize(32, 32) * ratio);
+    EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(32, 32));
+    choose("Exit");
+    processEvents();
 }
 
 TEST(RulesText, HasEighteenLinesWithTheHeadingIndentedByTwoTabs)

@@ -114,14 +114,16 @@ TEST(Form, WithoutMaximizeButtonKeepsMinimizeAndClose)
 TEST(Form, DesktopCentredFormIsShownInTheMiddleOfTheScreen)
 {
     auto form = formWithMenu();
-    form->resize(400, 300);
+    form->resize(401, 301);
     form->setDesktopCenter(true);
     form->present();
-    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    // The frame is known only once shown, so it may shift the window by its width.
-    const QSize frame = form->frameGeometry().size() - form->geometry().size();
-    EXPECT_LE(std::abs(form->frameGeometry().center().x() - middle.x()), frame.width());
-    EXPECT_LE(std::abs(form->frameGeometry().center().y() - middle.y()), frame.height());
+    // Doubled, to keep the half pixel of an odd size. The offscreen screen
+    // has no window manager to frame the window; the end-to-end tests
+    // check the framed window.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed = form->frameGeometry();
+    EXPECT_LE(std::abs(2 * placed.x() + placed.width() - (2 * screen.x() + screen.width())), 1);
+    EXPECT_LE(std::abs(2 * placed.y() + placed.height() - (2 * screen.y() + screen.height())), 1);
 }
 
 } // namespace

@@ -89,5 +89,24 @@ TEST(MessageBoxes, ErrorBoxShowsTheMessageOfAStandardExceptionAndNothingElse)
     }
 }
 
+// At every density the error box's icon has a pixel of its own for each
+// pixel of the screen, where the toolkit would enlarge a 32 x 32 bitmap.
+TEST(MessageBoxes, ErrorIconIsDrawnAtTheScreensPixelRatio)
+{
+    QPixmap icon;
+    qreal ratio = 0;
+    BoxWatcher watcher([&](QMessageBox& box) {
+        icon = box.iconPixmap();
+        ratio = box.devicePixelRatioF();
+    });
+    platform::showException(std::make_exception_ptr(std::runtime_error("сбой")));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_EQ(watcher.seen()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(icon.devicePixelRatio(), ratio);
+    EXPECT_EQ(icon.size(), QSize(32, 32) * ratio);
+    // Drawn, not empty: the middle of a stop sign is its white cross.
+    EXPECT_EQ(icon.toImage().pixelColor(icon.width() / 2, icon.height() / 2), QColor(Qt::white));
+}
+
 } // namespace
 } // namespace kestrune::test
