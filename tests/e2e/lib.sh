@@ -39,8 +39,10 @@ wait_for() {
 }
 
 # Xvfb picks a free display number itself and writes it once it is ready.
+# The screen is 1024 x 768 unless a size such as 1280x1024 is given.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    SCREEN_SIZE=${1:-1024x768}
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     started+=($!)
     wait_for 10 grep -q . "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(head -n1 "$WORK/display")"
@@ -50,10 +52,11 @@ start_display() {
     wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no window manager"
 }
 
+# Starts the game with the arguments given, if any, and waits for its window.
 start_game() {
     export QT_QPA_PLATFORM=xcb
     unset QT_SCALE_FACTOR
-    "$GAME" >"$WORK/game.log" 2>&1 &
+    "$GAME" "$@" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     started+=("$GAME_PID")
     wait_for 20 xdotool search --name "^${TITLE}\$" || fail "no game window: $(cat "$WORK/game.log")"
@@ -70,8 +73,22 @@ wait_game_end() {
     wait "$GAME_PID" || GAME_STATUS=$?
 }
 
+# Ends the game started last and waits for it, so that another can start.
+stop_game() {
+    kill "$GAME_PID" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+    wait_for 10 sh -c "! xwininfo -id $WINDOW >/dev/null 2>&1" || fail "the window outlived the game"
+}
+
 window_width() { xwininfo -id "$WINDOW" | awk '/^  Width:/ {print $2}'; }
 window_height() { xwininfo -id "$WINDOW" | awk '/^  Height:/ {print $2}'; }
+
+window_x() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {print $4}'; }
+window_y() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left Y/ {print $4}'; }
+
+# The frame the window manager drew around the window: left, right, top and
+# bottom, as it announces them.
+frame_extents() { xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 
 # Everything above the 492 designed pixels is the menu bar.
 menu_height() { echo $(($(window_height) - 492)); }
