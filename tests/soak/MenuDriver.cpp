@@ -32,26 +32,23 @@ bool MenuDriver::waitForPopup(bool open) const
     return false;
 }
 
-bool MenuDriver::choose(Menu menu, int item)
+MenuDriver::Outcome MenuDriver::choose(Menu menu, int item)
 {
     const XSession::Origin origin = x_.originOf(mainWindow_);
     input_.releaseAt(origin.x + (menu == Menu::Game ? gameTitleX : helpTitleX), origin.y + menuBarHeight_ / 2, 1);
-    if (!waitForPopup(true)) {
-        ++notOpened_;
-        return false;
-    }
+    if (!waitForPopup(true))
+        return Outcome::NotOpened;
     for (int n = 0; n < item; ++n) {
         input_.tap(XK_Down);
         std::this_thread::sleep_for(20ms);
     }
     input_.tap(XK_Return);
     if (!waitForPopup(false)) {
-        ++leftOpen_;
         input_.tap(XK_Escape);
         input_.tap(XK_Escape);
-        return false;
+        return Outcome::LeftOpen;
     }
-    return true;
+    return Outcome::Chosen;
 }
 
 } // namespace kestrune::soak

@@ -14,12 +14,11 @@ public:
 
     MenuDriver(const XSession& x, const FakeInput& input, long pid, Window mainWindow, int menuBarHeight);
 
-    // Opens menu and takes its item-th entry (from 1). False when the menu
-    // did not open or stayed open afterwards; it is then closed with Escape.
-    bool choose(Menu menu, int item);
+    enum class Outcome { Chosen, NotOpened, LeftOpen };
 
-    int notOpened() const { return notOpened_; }
-    int leftOpen() const { return leftOpen_; }
+    // Opens menu and takes its item-th entry (from 1). A menu that stays
+    // open afterwards is closed with Escape.
+    Outcome choose(Menu menu, int item);
 
 private:
     bool waitForPopup(bool open) const;
@@ -29,8 +28,6 @@ private:
     long pid_;
     Window mainWindow_;
     int menuBarHeight_;
-    int notOpened_ = 0;
-    int leftOpen_ = 0;
 };
 
 } // namespace kestrune::soak

@@ -87,6 +87,19 @@ int run(long pid, Window window, double seconds, long releases, const std::strin
     long sent = 0;
     long besideRules = 0;
     long menuChoices = 0;
+    int menusNotOpened = 0;
+    int menusLeftOpen = 0;
+    // Waits the quiet time for a box that may be opening; false if one did.
+    auto settled = [&] {
+        const Clock::time_point until = Clock::now() + quietTime;
+        while (Clock::now() < until) {
+            std::this_thread::sleep_for(2ms);
+            boxes.poll(Clock::now());
+            if (boxes.tableBlocked(Clock::now()))
+                return false;
+        }
+        return true;
+    };
     bool alive = true;
     const double giveUpAt = 3 * seconds + 60;
     for (;;) {
@@ -108,14 +121,25 @@ int run(long pid, Window window, double seconds, long releases, const std::strin
         }
 
         bool chose = false;
-        for (std::size_t i = 0; i < std::size(menuCommands) && !chose; ++i)
-            if (elapsed >= nextMenu[i]) {
-                menus.choose(menuCommands[i].menu, menuCommands[i].item);
-                boxes.menuChosen();
-                nextMenu[i] += menuCommands[i].every;
-                ++menuChoices;
-                chose = true;
-            }
+        for (std::size_t i = 0; i < std::size(menuCommands) && !chose; ++i) {
+            if (elapsed < nextMenu[i])
+                continue;
+            chose = true;
+            // A box that the last release opens would take the click on the
+            // menu bar: close it first, then choose.
+            if (!settled())
+                break;
+            const auto outcome = menus.choose(menuCommands[i].menu, menuCommands[i].item);
+            boxes.menuChosen();
+            if (outcome == kestrune::soak::MenuDriver::Outcome::NotOpened && !settled())
+                break;
+            if (outcome == kestrune::soak::MenuDriver::Outcome::NotOpened)
+                ++menusNotOpened;
+            if (outcome == kestrune::soak::MenuDriver::Outcome::LeftOpen)
+                ++menusLeftOpen;
+            nextMenu[i] += menuCommands[i].every;
+            ++menuChoices;
+        }
         if (chose)
             continue;
 
@@ -159,7 +183,7 @@ int run(long pid, Window window, double seconds, long releases, const std::strin
                 "box\n",
                 sent, static_cast<double>(sent) / elapsed, besideRules);
     std::printf("menu commands: %ld; menus that did not open: %d, that stayed open: %d\n", menuChoices,
-                menus.notOpened(), menus.leftOpen());
+                menusNotOpened, menusLeftOpen);
     std::printf("boxes: %d modal (verdicts, refusals, credit line), %d rules, %d other; closed by Return/Escape %d, by "
                 "the window manager's close request %d; mean time to close %.3f s, longest %.2f s; stuck %d; still open %s\n",
                 box.modalOpened, box.rulesOpened, box.otherOpened, box.closedByKey, box.closedByRequest,
@@ -191,7 +215,7 @@ int run(long pid, Window window, double seconds, long releases, const std::strin
     check(sent - box.maybeSwallowed >= releases, "fewer releases than asked for");
     check(box.stuck == 0 && !boxes.anyOpen(), "a box got stuck");
     check(box.otherOpened == 0, "a window that is no box of the game opened");
-    check(menus.notOpened() == 0 && menus.leftOpen() == 0, "a menu did not answer");
+    check(menusNotOpened == 0 && menusLeftOpen == 0, "a menu did not answer");
     check(x.unexpectedErrors() == 0, "X errors");
     check(!growth || growth->percent < allowedGrowthPercent, "resident memory grew by 1 % or more after the warm-up");
     return ok ? 0 : 1;
