@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -29,17 +30,20 @@ struct FreeReply {
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* connection, std::string_view name)
 {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : NoAtom;
 }
 
 // Whether the running window manager lists the atom among what it supports.
-bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature)
+bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t list, xcb_atom_t feature)
 {
-    const xcb_atom_t list = atom(connection, "_NET_SUPPORTED");
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, list, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->format != 32)
@@ -80,13 +84,17 @@ std::optional<QMargins> announcedFrameExtents(QWidget& window)
         return std::nullopt;
 
     const auto native = static_cast<xcb_window_t>(window.winId());
-    const ReplyPtr<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, native), nullptr));
-    if (!tree)
-        return std::nullopt;
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    if (request == NoAtom || extents == NoAtom || !supported(connection, tree->root, request))
+    // Every question at once, then the answers: one round trip, not four.
+    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(connection, native);
+    const xcb_intern_atom_cookie_t requestAsked = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t extentsAsked = askAtom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t supportedAsked = askAtom(connection, "_NET_SUPPORTED");
+    const ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, treeAsked, nullptr));
+    const xcb_atom_t request = atom(connection, requestAsked);
+    const xcb_atom_t extents = atom(connection, extentsAsked);
+    const xcb_atom_t supportedList = atom(connection, supportedAsked);
+    if (!tree || request == NoAtom || extents == NoAtom || supportedList == NoAtom ||
+        !supported(connection, tree->root, supportedList, request))
         return std::nullopt;
 
     xcb_client_message_event_t message{};
