@@ -6,13 +6,13 @@
 # keep its title, and ask for the same size limits as on X11.
 # Exits 77 (skipped) where weston or Qt's Wayland plugin is missing.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 program=${1:?usage: $0 path/to/kestrune}
 for tool in weston weston-screenshooter; do
     command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
 dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q 'ok installed' ||
     { echo "skipped: qt6-wayland is not installed"; exit 77; }
+here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/../e2e/lib.sh" "$program"
 source "$here/picture.sh"
