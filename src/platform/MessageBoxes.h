@@ -9,6 +9,10 @@ class QWidget;
 
 namespace kestrune::platform {
 
+// In every box a line of up to about 120 characters stays on one line; a
+// longer one, a paragraph, wraps at the width of the box's widest whole
+// line. Icons are drawn for the screen's pixel ratio.
+
 // The simple message box: captioned with the application's title, the text,
 // one OK button, no icon. Modal: no other window of the program takes input
 // until it is closed, and the call returns only then.
