@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# kestrune-solve through its command line: winning lines that kestrune-replay
+# plays to the win message, a batch and its resumption, and bad input that
+# gets one line of error and status 2.
+# Usage: cli-test.sh KESTRUNE-SOLVE KESTRUNE-REPLAY
+set -uo pipefail
+solve="$1"
+replay="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+win='message Поздравляем !!! Пасьянс успешно сошелся!'
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A deal: the verdict, then a script that plays to the win.
+"$solve" --clock 1000000003 >"$work/deal.out" 2>"$work/deal.err"
+status=$?
+[ "$status" -eq 0 ] || fail "--clock: status $status"
+[ "$(head -n 1 "$work/deal.out")" = winnable ] || fail "--clock: first line $(head -n 1 "$work/deal.out")"
+tail -n +2 "$work/deal.out" | "$replay" | grep -qxF "$win" || fail "--clock: the line does not play to the win"
+
+# A script: its own commands come first, then the winning releases.
+printf 'clock 1000000003\nstart\n# one card dealt\nclick left 734 63\n' >"$work/half.replay"
+"$solve" <"$work/half.replay" >"$work/half.out" 2>/dev/null || fail "script: status $?"
+[ "$(sed -n 2,4p "$work/half.out" | tr '\n' '|')" = "clock 1000000003|start|click left 734 63|" ] ||
+    fail "script: the input's commands do not come first"
+tail -n +2 "$work/half.out" | "$replay" | grep -qxF "$win" || fail "script: the line does not play to the win"
+
+# Budgets that run out say which.
+"$solve" --clock 1000000000 --nodes 50 >"$work/budget.out" 2>/dev/null
+status=$?
+[ "$status" -eq 3 ] && [ "$(cat "$work/budget.out")" = "unknown (nodes)" ] || fail "--nodes 50: status $status, $(cat "$work/budget.out")"
+
+# A batch, then the same batch resumed from its own CSV.
+"$solve" --batch 1000000000 6 --jobs 2 --nodes 20000 --memory 64 >"$work/batch.csv" 2>"$work/batch.err" || fail "batch: status $?"
+[ "$(head -n 1 "$work/batch.csv")" = "clock,verdict,nodes,ms,length" ] || fail "batch: header"
+[ "$(tail -n +2 "$work/batch.csv" | cut -d, -f1 | sort | tr '\n' ' ')" = \
+  "1000000000 1000000001 1000000002 1000000003 1000000004 1000000005 " ] || fail "batch: not one line a deal"
+tail -n +2 "$work/batch.csv" | grep -qvE '^[0-9]+,(winnable|not_winnable|unknown_nodes|unknown_memory|unknown_time),[0-9]+,[0-9]+,[0-9]+$' &&
+    fail "batch: a malformed line"
+grep -q '^1000000003,winnable,' "$work/batch.csv" || fail "batch: 1000000003 is winnable"
+grep -q 'Wilson interval' "$work/batch.err" || fail "batch: no summary"
+"$solve" --batch 1000000000 8 --jobs 2 --nodes 20000 --memory 64 --resume "$work/batch.csv" >"$work/more.csv" 2>/dev/null
+[ "$(tail -n +2 "$work/more.csv" | cut -d, -f1 | sort | tr '\n' ' ')" = "1000000006 1000000007 " ] ||
+    fail "resume: decided again what the CSV holds"
+
+# Bad input: one line on standard error, nothing on standard output, status 2.
+bad() {
+    local name="$1" input="$2"
+    shift 2
+    printf "$input" | "$solve" "$@" >"$work/bad.out" 2>"$work/bad.err"
+    local status=$?
+    [ "$status" -eq 2 ] || fail "$name: status $status"
+    [ "$(wc -l <"$work/bad.err")" -eq 1 ] && grep -q '^error: ' "$work/bad.err" || fail "$name: error text: $(cat "$work/bad.err")"
+    [ -s "$work/bad.out" ] && fail "$name: wrote to standard output"
+}
+bad "malformed script" 'clock 1000000000\nstart\nclick left x 1\n'
+bad "card still held" 'clock 1000000000\nstart\nclick left 50 164\n'
+bad "clock out of range in a script" 'clock 4294967296\nstart\n'
+bad "no game started" 'clock 1000000000\n'
+bad "start twice" 'start\nstart\n'
+bad "clock out of range" '' --clock 4294967296
+bad "batch past the last clock" '' --batch 4294967295 2
+bad "batch of nothing" '' --batch 1000000000 0
+bad "memory not a number" '' --clock 1 --memory lots
+bad "unknown option" '' --fast
+bad "jobs without a batch" '' --clock 1 --jobs 2
+
+[ "$failures" -eq 0 ] && echo "all passed"
+exit $((failures > 0))

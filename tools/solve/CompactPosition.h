@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/Card.h"
+#include "engine/MoveGenerator.h"
+#include "engine/Table.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kestrune {
+class Game;
+}
+
+namespace kestrune::solve {
+
+// What stays fixed while one position is searched: the cards that can still
+// reach the store, in the order they get there (first those on it, bottom to
+// top, then the deck in dealing order), and each work-zone pile as it lay at
+// the start.
+struct DealCards {
+    static constexpr int MaxFeed = 128;
+
+    std::array<Card, MaxFeed> feed{};
+    int feedSize = 0;
+    std::array<std::array<Card, Table::Slots>, WorkZonePiles> workStart{};
+    std::array<std::uint8_t, WorkZonePiles> workStartSize{};
+};
+
+// One position in 64 bytes. The aces row holds runs from the ace, so a pile
+// is its suit and height. A work-zone pile is what is left of its starting
+// cards plus a run laid on them by moves, and every card a move lays on a
+// work-zone pile is fixed by the card under it (one rank lower in suit, or a
+// king on an ace), so the run is its first card and its length. The store is
+// the set of fed cards still on it: cards reach it in feed order and leave
+// from the top, so its top is the highest one present.
+struct CompactState {
+    struct WorkPile {
+        std::uint8_t kept = 0;  // starting cards still there, from the bottom
+        std::uint8_t first = 0; // the run's first card (suit * 13 + rank) when kept is 0
+        std::uint8_t run = 0;   // cards laid on by moves
+    };
+
+    std::array<std::uint64_t, 2> store{};
+    std::uint8_t fed = 0; // feed cards that have reached the store
+    std::array<std::uint8_t, AceRowPiles> ace{}; // suit * 16 + height; 0 for empty
+    std::array<WorkPile, WorkZonePiles> work{};
+};
+static_assert(sizeof(CompactState) <= 64);
+
+// A CompactState with the deal it belongs to: what the move finder and the
+// move generator read, and the moves themselves.
+class CompactPosition {
+public:
+    CompactPosition(const DealCards& deal, const CompactState& state) : deal_(&deal), state_(state) {}
+
+    // The position a game stands at, or why it cannot be held compactly (an
+    // aces-row pile that is not a run from the ace, too many cards).
+    static std::optional<std::string> capture(const Game& game, DealCards& deal, CompactState& state);
+
+    bool deckHasCards() const { return state_.fed < deal_->feedSize; }
+    bool hasCards(std::int32_t area, std::int32_t pile) const;
+    Card topCard(std::int32_t area, std::int32_t pile) const;
+    bool cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) const;
+    int height(std::int32_t area, std::int32_t pile) const;
+
+    // Makes a move that forEachMove listed; nothing is judged here.
+    void play(Move move);
+    // Takes back a move just played; `storeSlot` is what storeSlot() gave
+    // before it.
+    void undo(Move move, int storeSlot);
+    // Where the store's top card stands in the feed; -1 for an empty store.
+    int storeSlot() const { return storeTop(); }
+
+    // Every card on the aces row: the game is won.
+    bool allHome() const;
+
+    const CompactState& state() const { return state_; }
+
+private:
+    int storeTop() const;
+    Card workCard(std::int32_t pile, int index) const;
+    void take(Place place);
+    void put(Place place, Card card);
+
+    const DealCards* deal_;
+    CompactState state_;
+};
+
+} // namespace kestrune::solve

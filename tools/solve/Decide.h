@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Deals.h"
+#include "Search.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kestrune::solve {
+
+struct Decision {
+    SearchResult result;
+    std::uint64_t milliseconds = 0;
+    // For a winnable problem: the problem's commands and then the winning
+    // releases, checked to play to the win message.
+    std::vector<replay::Command> script;
+    // A winning line that did not replay to the win: a fault of the solver.
+    bool lineFailed = false;
+};
+
+// Searches the problem and checks a winning line by playing it through the
+// game, so that no "winnable" stands unproven.
+Decision decide(Search& search, const Problem& problem, Budget budget);
+
+} // namespace kestrune::solve

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "Options.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace kestrune::solve {
+
+const char* const helpText = R"help(Usage:
+  kestrune-solve --clock N [budget]      decide the first deal of a run started at clock N
+  kestrune-solve [budget] < game.replay  decide the position a replay script leaves
+  kestrune-solve --batch FROM COUNT [--jobs J] [--resume EARLIER.csv] [budget]
+                                         decide the first deals of clocks FROM to FROM+COUNT-1
+
+A deal is decided as the game is played: every move is one the game accepts,
+and a line may not pass a position where the game would end. The verdict is
+the first line of standard output: "winnable" followed by the winning line as
+a replay script for kestrune-replay, "not winnable", or "unknown (nodes)",
+"unknown (memory)", "unknown (time)" when the budget ran out.
+
+A batch writes "clock,verdict,nodes,ms,length" and one line a deal as each
+finishes; progress and the summary go to standard error.
+
+Budget (for each deal; the memory is shared by all jobs of a batch):
+  --nodes N        positions to store at most (default 20000000)
+  --memory MB      memory for the search (default 1024)
+  --time SECONDS   wall time (default 60)
+Rules:
+  --rules-only     end a game only where no legal move at all is left, not
+                   where the game's move finder finds none
+  --help           this text
+
+Exit status: 0 winnable (or a batch run to its end), 1 not winnable,
+2 bad input, 3 unknown.
+)help";
+
+namespace {
+
+template <typename Integer>
+std::optional<Integer> number(const std::string& text)
+{
+    Integer value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments)
+{
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    o.nodes = DefaultNodes;
+    o.memoryMegabytes = DefaultMemoryMegabytes;
+    o.seconds = DefaultSeconds;
+    const auto fail = [&](std::string why) {
+        parsed.error = std::move(why);
+        return parsed;
+    };
+    bool sawClock = false;
+    bool sawBatch = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        const auto value = [&](std::size_t ahead) -> const std::string* {
+            return i + ahead < arguments.size() ? &arguments[i + ahead] : nullptr;
+        };
+        if (name == "--help" || name == "-h") {
+            o.mode = Options::Mode::Help;
+            return parsed;
+        }
+        if (name == "--rules-only") {
+            o.rulesOnly = true;
+            continue;
+        }
+        if (name == "--batch") {
+            const std::string* from = value(1);
+            const std::string* count = value(2);
+            if (!from || !count)
+                return fail("--batch takes FROM and COUNT");
+            const auto f = number<std::uint32_t>(*from);
+            const auto c = number<std::uint32_t>(*count);
+            if (!f)
+                return fail("--batch FROM must be a clock from 0 to 4294967295");
+            if (!c || *c == 0)
+                return fail("--batch COUNT must be a whole number from 1");
+            if (std::uint64_t{*f} + *c - 1 > std::numeric_limits<std::uint32_t>::max())
+                return fail("--batch FROM + COUNT - 1 is past the last clock, 4294967295");
+            o.from = *f;
+            o.count = *c;
+            sawBatch = true;
+            i += 2;
+            continue;
+        }
+        const std::string* argument = value(1);
+        if (name != "--clock" && name != "--jobs" && name != "--resume" && name != "--nodes" && name != "--memory" &&
+            name != "--time")
+            return fail("unknown option " + name + " (see --help)");
+        if (!argument)
+            return fail(name + " takes a value");
+        ++i;
+        if (name == "--resume") {
+            o.resume = *argument;
+            continue;
+        }
+        if (name == "--clock") {
+            const auto seconds = number<std::uint32_t>(*argument);
+            if (!seconds)
+                return fail("--clock must be a whole number from 0 to 4294967295");
+            o.clock = *seconds;
+            sawClock = true;
+            continue;
+        }
+        const auto amount = number<std::uint64_t>(*argument);
+        if (name == "--jobs") {
+            if (!amount || *amount == 0 || *amount > 256)
+                return fail("--jobs must be a whole number from 1 to 256");
+            o.jobs = static_cast<unsigned>(*amount);
+        } else if (name == "--nodes") {
+            if (!amount || *amount == 0)
+                return fail("--nodes must be a whole number from 1");
+            o.nodes = *amount;
+        } else if (name == "--memory") {
+            if (!amount || *amount < 1 || *amount > (std::uint64_t{1} << 20))
+                return fail("--memory must be a whole number of megabytes from 1 to 1048576");
+            o.memoryMegabytes = *amount;
+        } else {
+            if (!amount || *amount == 0 || *amount > 1'000'000'000)
+                return fail("--time must be a whole number of seconds from 1");
+            o.seconds = *amount;
+        }
+    }
+    if (sawClock && sawBatch)
+        return fail("--clock and --batch do not go together");
+    if (!sawBatch && (o.jobs != 0 || !o.resume.empty()))
+        return fail("--jobs and --resume belong to --batch");
+    o.mode = sawBatch ? Options::Mode::Batch : sawClock ? Options::Mode::Clock : Options::Mode::Script;
+    return parsed;
+}
+
+} // namespace kestrune::solve

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CompactPosition.h"
+
+#include <cstdint>
+
+namespace kestrune::solve {
+
+// A position's fingerprint: 112 bits of two independent hashes of its
+// canonical form. Two positions of one search share a fingerprint by chance
+// with a probability of about n * n / 2^113 for n positions stored: below
+// 10^-18 for the largest budget.
+struct Fingerprint {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0; // the top 16 bits are left free for the store of positions
+};
+
+// Which positions count as one.
+//  - The aces-row piles are a multiset: moveAllowed judges each pile alone,
+//    the move finder asks only whether some aces-row pile (or some empty one)
+//    fits, and the win counts kings on all eight; so piles in another order
+//    give the same moves, the same end and the same verdict.
+//  - The work-zone piles are a multiset only when the game's own ending is
+//    left out (rules only): the move finder pairs work-zone piles in their
+//    order and its answer can end the game, so there their order stays.
+struct KeyRules {
+    bool aceRowAsMultiset = true;
+    bool workZoneAsMultiset = false;
+};
+
+Fingerprint fingerprintOf(const CompactState& state, KeyRules rules);
+
+} // namespace kestrune::solve

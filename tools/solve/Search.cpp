@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+#include "Search.h"
+
+#include "engine/MoveGenerator.h"
+#include "engine/MoveSearch.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kestrune::solve {
+
+namespace {
+
+// The stack of the line being tried takes an eighth of the memory share: a
+// depth-first line can grow as long as a good part of the positions it
+// meets, at 8 bytes a step.
+constexpr std::size_t StackShare = 8;
+// The clock is read once in so many positions.
+constexpr std::uint64_t ClockInterval = 4096;
+
+// Moves most likely to lead home first: onto the aces row, then moves that
+// lay a card on a card, then the store's top onto an empty place, then the
+// deal, then the rest onto empty places, last taking cards back from the
+// aces row and moving a pile's last card to another empty place. (Measured
+// on the first 30 deals from clock 1000000000 at 100,000 positions: dealing
+// before the store's top goes to an empty place wins 3 of them, after it 14.)
+int rank(const CompactPosition& position, Move move)
+{
+    if (move.isDeal())
+        return 4;
+    const std::int32_t toArea = areaOf(move.to);
+    const std::int32_t fromArea = areaOf(move.from);
+    if (toArea == AceRow)
+        return 0;
+    const bool ontoCards = position.hasCards(toArea, pileOf(move.to));
+    const bool lastOfItsPile = fromArea == WorkZone && position.height(fromArea, pileOf(move.from)) == 1;
+    if (fromArea == AceRow)
+        return 6;
+    if (ontoCards)
+        return fromArea == Store || lastOfItsPile ? 1 : 2;
+    if (fromArea == Store)
+        return 3;
+    return lastOfItsPile ? 7 : 5;
+}
+
+} // namespace
+
+Search::Search(std::size_t memoryBytes, SearchRules rules)
+    : rules_(rules),
+      keys_{rules.pruning, rules.pruning && !rules.gameEnding},
+      visited_(memoryBytes - memoryBytes / StackShare)
+{
+    maxFrames_ = std::max<std::size_t>(memoryBytes / StackShare / sizeof(Frame), 16);
+    frames_.reserve(maxFrames_);
+}
+
+bool Search::ends(const CompactPosition& position) const
+{
+    return rules_.gameEnding && !position.deckHasCards() && !position.hasCards(Store, StorePile) && !findMove(position);
+}
+
+std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) const
+{
+    std::array<int, std::tuple_size_v<MoveList>> ranks;
+    std::size_t count = 0;
+    // The source whose move onto an empty pile of either row was listed last.
+    Place emptyAceRowFrom = PlaceOfDeck;
+    Place emptyWorkZoneFrom = PlaceOfDeck;
+    forEachMove(position, [&](Move move) {
+        if (rules_.pruning && !move.isDeal()) {
+            const std::int32_t fromArea = areaOf(move.from);
+            const std::int32_t toArea = areaOf(move.to);
+            const bool ontoEmpty = !position.hasCards(toArea, pileOf(move.to));
+            // Symmetric moves. Their result is the present position, or that
+            // of a move listed already, with piles in another order: so it
+            // has the same verdict, and a shortest winning line never needs
+            // such a move (it could make the symmetric one and be no longer).
+            //  - Between two aces-row piles only the heights of two piles of
+            //    one suit change places.
+            if (fromArea == AceRow && toArea == AceRow)
+                return;
+            //  - For a card, any empty aces-row pile serves as well as the first.
+            if (toArea == AceRow && ontoEmpty) {
+                if (emptyAceRowFrom == move.from)
+                    return;
+                emptyAceRowFrom = move.from;
+            }
+            //  - Without the game's own ending the work zone is a multiset
+            //    too: the first empty place serves as well as any, and a
+            //    pile's last card moved to an empty place changes nothing.
+            if (keys_.workZoneAsMultiset && toArea == WorkZone && ontoEmpty) {
+                if (fromArea == WorkZone && position.height(WorkZone, pileOf(move.from)) == 1)
+                    return;
+                if (emptyWorkZoneFrom == move.from)
+                    return;
+                emptyWorkZoneFrom = move.from;
+            }
+        }
+        if (count < moves.size()) {
+            moves[count] = move;
+            ranks[count] = rank(position, move);
+            ++count;
+        }
+    });
+    // A stable sort by rank: few moves, few ranks.
+    for (std::size_t i = 1; i < count; ++i) {
+        const Move move = moves[i];
+        const int r = ranks[i];
+        std::size_t j = i;
+        for (; j > 0 && ranks[j - 1] > r; --j) {
+            moves[j] = moves[j - 1];
+            ranks[j] = ranks[j - 1];
+        }
+        moves[j] = move;
+        ranks[j] = r;
+    }
+    return count;
+}
+
+SearchResult Search::run(const DealCards& deal, const CompactState& start, Budget budget)
+{
+    SearchResult result;
+    visited_.startSearch();
+    frames_.clear();
+    const auto began = std::chrono::steady_clock::now();
+
+    CompactPosition position(deal, start);
+    result.nodes = 1;
+    if (position.allHome()) {
+        result.verdict = Verdict::Winnable;
+        return result;
+    }
+    visited_.add(fingerprintOf(start, keys_));
+    MoveList moves;
+    std::size_t count = listMoves(position, moves);
+    frames_.push_back({});
+
+    const auto stop = [&](Verdict verdict) {
+        result.verdict = verdict;
+        return result;
+    };
+    for (;;) {
+        Frame& frame = frames_.back();
+        if (frame.next == count) {
+            if (frames_.size() == 1)
+                break;
+            position.undo(frame.move, frame.storeSlot);
+            frames_.pop_back();
+            // The way back: the moves of the step below are listed again.
+            count = listMoves(position, moves);
+            continue;
+        }
+        const Move move = moves[frame.next++];
+        const int storeSlot = position.storeSlot();
+        position.play(move);
+        if (position.allHome()) {
+            for (std::size_t i = 1; i < frames_.size(); ++i)
+                result.line.push_back(frames_[i].move);
+            result.line.push_back(move);
+            return stop(Verdict::Winnable);
+        }
+        if (ends(position)) {
+            position.undo(move, storeSlot);
+            continue;
+        }
+        switch (visited_.add(fingerprintOf(position.state(), keys_))) {
+        case VisitedSet::Added::Seen:
+            position.undo(move, storeSlot);
+            continue;
+        case VisitedSet::Added::Full:
+            return stop(Verdict::UnknownMemory);
+        case VisitedSet::Added::New:
+            break;
+        }
+        if (++result.nodes >= budget.nodes)
+            return stop(Verdict::UnknownNodes);
+        if (result.nodes % ClockInterval == 0 && std::chrono::steady_clock::now() - began >= budget.time)
+            return stop(Verdict::UnknownTime);
+        if (frames_.size() == maxFrames_)
+            return stop(Verdict::UnknownMemory);
+        frames_.push_back({move, static_cast<std::int16_t>(storeSlot), 0});
+        count = listMoves(position, moves);
+    }
+    return stop(Verdict::NotWinnable);
+}
+
+} // namespace kestrune::solve

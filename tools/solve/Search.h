@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CompactPosition.h"
+#include "VisitedSet.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kestrune::solve {
+
+enum class Verdict { Winnable, NotWinnable, UnknownNodes, UnknownMemory, UnknownTime };
+
+struct Budget {
+    std::uint64_t nodes = 0;
+    std::chrono::milliseconds time{0};
+};
+
+struct SearchRules {
+    // When false, a game ends only where no legal move at all is left, not
+    // where the game's move finder finds none.
+    bool gameEnding = true;
+    // When false, the plain search: every legal move, every position told
+    // apart by its piles in order. Verdicts must not depend on it.
+    bool pruning = true;
+};
+
+struct SearchResult {
+    Verdict verdict = Verdict::NotWinnable;
+    // Positions reached and stored, the start included.
+    std::uint64_t nodes = 0;
+    // The moves from the start to the win.
+    std::vector<Move> line;
+};
+
+// Depth-first search for a line of moves the game accepts to a position with
+// every card home, never passing a position where the game would end. One
+// Search takes its memory once and decides any number of positions in turn.
+class Search {
+public:
+    // `memoryBytes`: the share of the budget for the table of positions met
+    // and the stack of the line being tried, both taken here.
+    Search(std::size_t memoryBytes, SearchRules rules);
+
+    SearchResult run(const DealCards& deal, const CompactState& start, Budget budget);
+
+    static constexpr std::size_t bytesPerPosition() { return VisitedSet::EntryBytes; }
+    std::size_t capacity() const { return visited_.capacity(); }
+
+private:
+    // One step of the line being tried: the move that led to it and where to
+    // go on when the search comes back to it. The position itself is not
+    // kept: the search plays moves forward and takes them back.
+    struct Frame {
+        Move move;
+        std::int16_t storeSlot = -1;
+        std::uint16_t next = 0;
+    };
+    static_assert(sizeof(Frame) <= 8);
+
+    using MoveList = std::array<Move, 512>;
+
+    // The position's moves in the order they are tried.
+    std::size_t listMoves(const CompactPosition& position, MoveList& moves) const;
+    bool ends(const CompactPosition& position) const;
+
+    SearchRules rules_;
+    KeyRules keys_;
+    VisitedSet visited_;
+    std::vector<Frame> frames_;
+    std::size_t maxFrames_ = 0;
+};
+
+} // namespace kestrune::solve

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "VisitedSet.h"
+
+#include <algorithm>
+#include <new>
+
+#include <sys/mman.h>
+
+namespace kestrune::solve {
+
+namespace {
+constexpr int SearchShift = 48;
+constexpr std::uint64_t SearchLimit = std::uint64_t{1} << 16;
+__extension__ using Wide = unsigned __int128;
+} // namespace
+
+VisitedSet::VisitedSet(std::size_t budget)
+{
+    const std::size_t count = std::max<std::size_t>(budget / EntryBytes, 16);
+    capacity_ = count;
+    void* memory = mmap(nullptr, bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    // Large pages where the system gives them: the probes land anywhere in
+    // the table, and small pages would cost a fault and a TLB miss each.
+    madvise(memory, bytes(), MADV_HUGEPAGE);
+    entries_ = static_cast<Entry*>(memory);
+    limit_ = count / 4 * 3;
+}
+
+VisitedSet::~VisitedSet() { munmap(entries_, bytes()); }
+
+void VisitedSet::startSearch()
+{
+    size_ = 0;
+    // Search numbers start at 1, so a zeroed entry belongs to no search; when
+    // they run out the table is emptied once and they start again.
+    if (++search_ == SearchLimit) {
+        std::fill(entries_, entries_ + capacity(), Entry{});
+        search_ = 1;
+    }
+}
+
+VisitedSet::Added VisitedSet::add(const Fingerprint& fingerprint)
+{
+    const std::uint64_t high = fingerprint.high | search_ << SearchShift;
+    // The fingerprint scaled to the table's size picks the first entry to probe.
+    std::size_t index = static_cast<std::size_t>((Wide{fingerprint.low} * capacity_) >> 64);
+    for (;; index = index + 1 == capacity_ ? 0 : index + 1) {
+        Entry& entry = entries_[index];
+        if (entry.high >> SearchShift != search_) {
+            // An entry of an earlier search is free: this search has put
+            // nothing past it on this probe, as it never frees an entry.
+            if (size_ >= limit_)
+                return Added::Full;
+            entry = {fingerprint.low, high};
+            ++size_;
+            return Added::New;
+        }
+        if (entry.low == fingerprint.low && entry.high == high)
+            return Added::Seen;
+    }
+}
+
+} // namespace kestrune::solve

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "PositionKey.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kestrune::solve {
+
+// The positions one search has met, in a table allocated once for its whole
+// memory share and reused from search to search: each entry carries the
+// number of the search that wrote it, so starting a search empties nothing.
+// Open addressing with linear probing; it takes no more than three entries
+// in four, since probes grow long beyond that.
+class VisitedSet {
+public:
+    static constexpr std::size_t EntryBytes = 16;
+
+    // As many entries as fit in `budget` bytes.
+    explicit VisitedSet(std::size_t bytes);
+    ~VisitedSet();
+    VisitedSet(const VisitedSet&) = delete;
+    VisitedSet& operator=(const VisitedSet&) = delete;
+
+    void startSearch();
+
+    enum class Added { New, Seen, Full };
+    Added add(const Fingerprint& fingerprint);
+
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    std::size_t bytes() const { return capacity() * EntryBytes; }
+
+private:
+    struct Entry {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0; // the top 16 bits: the search that wrote it
+    };
+    static_assert(sizeof(Entry) == EntryBytes);
+
+    // Zeroed pages from the system, so memory is taken as the search reaches it.
+    Entry* entries_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+    std::size_t limit_ = 0;
+    std::uint64_t search_ = 0;
+};
+
+} // namespace kestrune::solve

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// Decides whether a deal, or the position a replay script leaves, can be
+// won; see --help.
+#include "Batch.h"
+#include "Decide.h"
+#include "Deals.h"
+#include "Options.h"
+#include "VerdictText.h"
+
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kestrune::solve;
+
+int decideOne(const Options& options)
+{
+    Problem problem;
+    if (options.mode == Options::Mode::Clock) {
+        problem = dealOfClock(options.clock);
+    } else {
+        ScriptProblem script = problemOfScript(std::cin);
+        if (!script.error.empty()) {
+            std::cerr << "error: " << script.error << '\n';
+            return 2;
+        }
+        problem = std::move(script.problem);
+    }
+    Search search(static_cast<std::size_t>(options.memoryMegabytes << 20), {!options.rulesOnly, true});
+    const Decision decision = decide(search, problem, {options.nodes, std::chrono::seconds(options.seconds)});
+    const SearchResult& result = decision.result;
+    if (decision.lineFailed) {
+        std::cerr << "error: the winning line found does not replay to the win; this is a fault of the solver\n";
+        return 3;
+    }
+    std::cout << verdictLine(result.verdict) << '\n';
+    for (const kestrune::replay::Command& command : decision.script)
+        std::cout << kestrune::replay::formatCommand(command) << '\n';
+    std::cout << std::flush;
+    std::cerr << verdictLine(result.verdict) << ": " << result.nodes << " positions in " << decision.milliseconds << " ms";
+    if (result.verdict == Verdict::Winnable)
+        std::cerr << ", a line of " << result.line.size() << " moves";
+    std::cerr << '\n';
+    return exitStatus(result.verdict);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "error: " << parsed.error << '\n';
+        return 2;
+    }
+    const Options& options = parsed.options;
+    try {
+        if (options.mode == Options::Mode::Help) {
+            std::cout << helpText;
+            return 0;
+        }
+        if (options.mode == Options::Mode::Batch)
+            return runBatch(options, std::cout, std::cerr);
+        return decideOne(options);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "error: the memory budget could not be taken; give a smaller --memory\n";
+        return 3;
+    }
+}
