@@ -42,7 +42,11 @@ std::string envOr(const char* name, std::string fallback)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    CheckedSession session;
+    // One session for every input: a fresh one would take its game and its
+    // list of commands from new memory each time, which under the address
+    // sanitizer's quarantine is page faults for every input.
+    static CheckedSession session;
+    session.reset();
     std::optional<std::ofstream> trace;
     if (const std::string path = envOr("KESTRUNE_FUZZ_TRACE", ""); !path.empty()) {
         trace.emplace(path, std::ios::binary | std::ios::trunc);

@@ -80,10 +80,30 @@ std::string CheckedSession::checkAfter(const Command& command)
         if (std::string fault = checkOffTable(game); !fault.empty())
             return fault;
     // Whole piles where a deal starts afresh; between deals the cards in
-    // play, as a command touches nothing else.
+    // play, as a command touches nothing else. The checks are functions of
+    // the played position: one equal to the last checked (a pick-up, a miss,
+    // a clock, a dump) would give the same verdict again.
+    if (!finalDeal && !dealt && lastChecked_ && lastChecked_->matches(game))
+        return {};
+    const PlayedPosition now(game);
     if (std::string fault = finalDeal || dealt ? checkPosition(game) : checkCardsInPlay(game); !fault.empty())
         return fault;
-    return checkMoveSearchChangesNothing(session_.game());
+    if (std::string fault = checkMoveSearchChangesNothing(session_.game(), now); !fault.empty())
+        return fault;
+    lastChecked_ = now;
+    return {};
+}
+
+void CheckedSession::reset()
+{
+    session_.reset();
+    view_.watch(nullptr);
+    view_.takeFault();
+    view_.takeFinalVerdict();
+    played_.clear();
+    lastChecked_.reset();
+    finalDeals_ = 0;
+    trace_ = nullptr;
 }
 
 std::string CheckedSession::finish()

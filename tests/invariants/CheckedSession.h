@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "PositionChecks.h"
 #include "Script.h"
 #include "Session.h"
 
 #include "engine/Game.h"
 #include "engine/TableView.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -53,6 +55,10 @@ public:
     // once, so that a crash leaves the script that led to it.
     void trace(std::ostream* out) { trace_ = out; }
 
+    // Back to no game and no commands, keeping the room already taken, so
+    // that one session can play input after input without allocating.
+    void reset();
+
     // The checks too costly for every command; run once the play is over.
     std::string finish();
 
@@ -68,6 +74,8 @@ private:
 
     WatchingView view_;
     replay::Session session_{view_};
+    // The position after the last command whose checks all passed.
+    std::optional<PlayedPosition> lastChecked_;
     Script played_;
     int finalDeals_ = 0;
     std::ostream* trace_ = nullptr;

@@ -179,43 +179,68 @@ std::string checkOffTable(const Game& game)
     return {};
 }
 
-std::string checkMoveSearchChangesNothing(Game& game)
+PlayedPosition::PlayedPosition(const Game& game) : held_(game.selection())
+{
+    static_assert(TablePiles == tablePiles.size());
+    const Table& table = game.table();
+    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
+        heights_[index] = table.count(tablePiles[index].area, tablePiles[index].pile);
+        const std::size_t bytes = sizeof(Card) * static_cast<std::size_t>(std::clamp(heights_[index] + 2, 0, Table::Slots));
+        if (used_ + bytes > slots_.size()) {
+            overflows_ = true;
+            return;
+        }
+        // Card is trivially copyable: its slots copy and compare as bytes.
+        std::memcpy(slots_.data() + used_, slotsOf(table, tablePiles[index]), bytes);
+        used_ += bytes;
+    }
+    std::memcpy(deck_.data(), game.deck().cards().data(), deck_.size());
+}
+
+int PlayedPosition::firstChangedPile(const Game& game) const
+{
+    const Table& table = game.table();
+    std::size_t at = 0;
+    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
+        const PileRef ref = tablePiles[index];
+        const std::size_t bytes = sizeof(Card) * static_cast<std::size_t>(std::clamp(heights_[index] + 2, 0, Table::Slots));
+        if (heights_[index] != table.count(ref.area, ref.pile) ||
+            std::memcmp(slots_.data() + at, slotsOf(table, ref), bytes) != 0)
+            return ref.area * 100 + ref.pile;
+        at += bytes;
+    }
+    return -1;
+}
+
+bool PlayedPosition::deckDiffers(const Game& game) const
+{
+    return std::memcmp(deck_.data(), game.deck().cards().data(), deck_.size()) != 0;
+}
+
+bool PlayedPosition::matches(const Game& game) const
+{
+    const Selection& held = game.selection();
+    return !overflows_ && held.suit == held_.suit && held.rank == held_.rank && held.area == held_.area &&
+           held.pile == held_.pile && !deckDiffers(game) && firstChangedPile(game) < 0;
+}
+
+std::string checkMoveSearchChangesNothing(Game& game) { return checkMoveSearchChangesNothing(game, PlayedPosition(game)); }
+
+std::string checkMoveSearchChangesNothing(Game& game, const PlayedPosition& before)
 {
     // Each pile of the table up to two slots past its top, as checkCardsInPlay
     // reads it, and its height; the whole piles are checkPosition's at every
-    // deal. Between them they hold at most the 104 cards of a sound position
-    // (this check comes after checkCardsInPlay) and two slots a pile. Card is
-    // trivially copyable: the slots copy and compare as bytes, and the buffer
-    // is left uninitialised, as it is written before it is read.
-    const Table& table = game.table();
-    alignas(Card) std::array<std::byte, sizeof(Card) * (Deck::Size + 2 * tablePiles.size())> before;
-    alignas(Card) std::array<std::byte, sizeof(Card) * Deck::Size> deckBefore;
-    std::array<int, tablePiles.size()> heights;
-    std::array<std::size_t, tablePiles.size()> bytes;
-    std::size_t copied = 0;
-    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
-        heights[index] = table.count(tablePiles[index].area, tablePiles[index].pile);
-        bytes[index] = sizeof(Card) * static_cast<std::size_t>(std::clamp(heights[index] + 2, 0, Table::Slots));
-        if (copied + bytes[index] > before.size())
-            return "the table holds more cards than the two packs";
-        std::memcpy(before.data() + copied, slotsOf(table, tablePiles[index]), bytes[index]);
-        copied += bytes[index];
-    }
-    std::memcpy(deckBefore.data(), game.deck().cards().data(), deckBefore.size());
+    // deal.
+    if (before.overflows())
+        return "the table holds more cards than the two packs";
 
     support::NullView view;
-    findMove(table, game.deck(), view);
+    findMove(game.table(), game.deck(), view);
 
-    if (std::memcmp(deckBefore.data(), game.deck().cards().data(), deckBefore.size()) != 0)
+    if (before.deckDiffers(game))
         return "the move search changed the deck";
-    copied = 0;
-    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
-        const PileRef ref = tablePiles[index];
-        if (heights[index] != table.count(ref.area, ref.pile) ||
-            std::memcmp(before.data() + copied, slotsOf(table, ref), bytes[index]) != 0)
-            return "the move search changed pile " + where(ref.area, ref.pile);
-        copied += bytes[index];
-    }
+    if (const int pile = before.firstChangedPile(game); pile >= 0)
+        return "the move search changed pile " + where(pile / 100, pile % 100);
     return {};
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
+#include "engine/Card.h"
+#include "engine/Deck.h"
+#include "engine/Game.h"
 
-namespace kestrune {
-class Game;
-}
+#include <array>
+#include <cstddef>
+#include <string>
 
 namespace kestrune::proof {
 
@@ -28,9 +30,43 @@ std::string checkCardsInPlay(const Game& game);
 // whole grid, 13 times the slots of the table's piles.
 std::string checkOffTable(const Game& game);
 
+// All that checkCardsInPlay and the move search read of a game: each table
+// pile's height and its slots up to two past its top, the deck's records and
+// the card in hand, as bytes. The checks are functions of these alone, so a
+// position equal to one already checked needs no checking again.
+class PlayedPosition {
+public:
+    explicit PlayedPosition(const Game& game);
+
+    // More than 104 cards and two slots a pile on the table: a fault that
+    // checkCardsInPlay names; such a position is never equal to another.
+    bool overflows() const { return overflows_; }
+    // Whether `game` still stands as taken here. Compared in place, so that
+    // an unchanged position costs no copy.
+    bool matches(const Game& game) const;
+    // The first table pile (as area * 100 + pile) whose height or slots in
+    // `game` differ from the ones taken here, or -1.
+    int firstChangedPile(const Game& game) const;
+    bool deckDiffers(const Game& game) const;
+
+private:
+    static constexpr std::size_t TablePiles = 21;
+    static constexpr std::size_t Capacity = Deck::Size + 2 * TablePiles;
+
+    // Written up to `used_` bytes before anything reads them.
+    alignas(Card) std::array<std::byte, sizeof(Card) * Capacity> slots_;
+    alignas(Card) std::array<std::byte, sizeof(Card) * Deck::Size> deck_;
+    std::array<int, TablePiles> heights_{};
+    std::size_t used_ = 0;
+    Selection held_;
+    bool overflows_ = false;
+};
+
 // The search for a move must leave the table and the deck as they were:
 // the deck, each pile's height and its slots up to two past its top.
 std::string checkMoveSearchChangesNothing(Game& game);
+// The same from a position taken of `game` as it stands.
+std::string checkMoveSearchChangesNothing(Game& game, const PlayedPosition& before);
 
 // A deal just made: one card on each work-zone pile and on the store, the
 // aces row empty, 91 cards to deal, nothing held.

@@ -35,6 +35,13 @@ public:
     // changes nothing), or an empty text.
     std::string_view run(const Command& command);
 
+    // Forgets the game and the clock, for another script from its first line.
+    void reset()
+    {
+        game_.reset();
+        clock_.set(0);
+    }
+
     bool started() const { return game_.has_value(); }
     // Only once started.
     const Game& game() const { return *game_; }
