@@ -7,28 +7,7 @@
 
 namespace kestrune::solve {
 
-namespace {
-
-constexpr int AceHeightBits = 4;
-constexpr std::uint8_t AceHeightMask = (1 << AceHeightBits) - 1;
-
-Card makeCard(std::int32_t suit, std::int32_t rank)
-{
-    Card card;
-    initCard(card, suit, rank);
-    return card;
-}
-
-Card cardOfCode(int code) { return makeCard(code / RankCount, code % RankCount); }
-
-// The card that moves may lay on `card` in the work zone, `steps` places up:
-// down in suit, and round from the ace to the king.
-Card runCard(const Card& card, int steps)
-{
-    return makeCard(card.suit, ((card.rank - steps) % RankCount + RankCount) % RankCount);
-}
-
-} // namespace
+using compact::AceHeightBits;
 
 std::optional<std::string> CompactPosition::capture(const Game& game, DealCards& deal, CompactState& state)
 {
@@ -69,56 +48,6 @@ std::optional<std::string> CompactPosition::capture(const Game& game, DealCards&
     return std::nullopt;
 }
 
-int CompactPosition::storeTop() const
-{
-    if (state_.store[1] != 0)
-        return 64 + 63 - std::countl_zero(state_.store[1]);
-    if (state_.store[0] != 0)
-        return 63 - std::countl_zero(state_.store[0]);
-    return -1;
-}
-
-int CompactPosition::height(std::int32_t area, std::int32_t pile) const
-{
-    if (area == AceRow)
-        return state_.ace[static_cast<std::size_t>(pile)] & AceHeightMask;
-    if (area == WorkZone) {
-        const CompactState::WorkPile& work = state_.work[static_cast<std::size_t>(pile)];
-        return work.kept + work.run;
-    }
-    return std::popcount(state_.store[0]) + std::popcount(state_.store[1]);
-}
-
-bool CompactPosition::hasCards(std::int32_t area, std::int32_t pile) const
-{
-    if (area == Store)
-        return (state_.store[0] | state_.store[1]) != 0;
-    return height(area, pile) > 0;
-}
-
-Card CompactPosition::workCard(std::int32_t pile, int index) const
-{
-    const CompactState::WorkPile& work = state_.work[static_cast<std::size_t>(pile)];
-    const auto& start = deal_->workStart[static_cast<std::size_t>(pile)];
-    if (index < work.kept)
-        return start[static_cast<std::size_t>(index)];
-    const int steps = index - work.kept;
-    if (work.kept == 0)
-        return runCard(cardOfCode(work.first), steps);
-    return runCard(start[static_cast<std::size_t>(work.kept - 1)], steps + 1);
-}
-
-Card CompactPosition::topCard(std::int32_t area, std::int32_t pile) const
-{
-    if (area == AceRow) {
-        const std::uint8_t ace = state_.ace[static_cast<std::size_t>(pile)];
-        return makeCard(ace >> AceHeightBits, (ace & AceHeightMask) - 1);
-    }
-    if (area == WorkZone)
-        return workCard(pile, height(WorkZone, pile) - 1);
-    return deal_->feed[static_cast<std::size_t>(storeTop())];
-}
-
 bool CompactPosition::cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) const
 {
     const int count = height(area, pile);
@@ -126,7 +55,7 @@ bool CompactPosition::cardBelowTop(std::int32_t area, std::int32_t pile, Card& b
         return false;
     if (area == AceRow) {
         const std::uint8_t ace = state_.ace[static_cast<std::size_t>(pile)];
-        below = makeCard(ace >> AceHeightBits, count - 2);
+        below = compact::makeCard(ace >> AceHeightBits, count - 2);
     } else if (area == WorkZone) {
         below = workCard(pile, count - 2);
     } else {
@@ -147,7 +76,7 @@ void CompactPosition::take(Place place)
         std::uint8_t& ace = state_.ace[static_cast<std::size_t>(pile)];
         --ace;
         // An empty pile has no suit: every empty pile reads the same.
-        if ((ace & AceHeightMask) == 0)
+        if ((ace & compact::AceHeightMask) == 0)
             ace = 0;
         return;
     }
@@ -221,7 +150,7 @@ void CompactPosition::undo(Move move, int storeSlot)
 bool CompactPosition::allHome() const
 {
     for (const std::uint8_t ace : state_.ace)
-        if ((ace & AceHeightMask) != RankCount)
+        if ((ace & compact::AceHeightMask) != RankCount)
             return false;
     // Eight full aces-row piles hold both packs; what else a position laid
     // out by hand holds must be gone too.

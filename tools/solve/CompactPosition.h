@@ -6,6 +6,7 @@
 #include "engine/Table.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,27 @@ class Game;
 }
 
 namespace kestrune::solve {
+
+namespace compact {
+
+inline constexpr int AceHeightBits = 4;
+inline constexpr std::uint8_t AceHeightMask = (1 << AceHeightBits) - 1;
+
+inline Card makeCard(std::int32_t suit, std::int32_t rank)
+{
+    Card card;
+    initCard(card, suit, rank);
+    return card;
+}
+
+// The card that moves may lay on `card` in the work zone, `steps` places up:
+// down in suit, and round from the ace to the king.
+inline Card runCard(const Card& card, int steps)
+{
+    return makeCard(card.suit, ((card.rank - steps) % RankCount + RankCount) % RankCount);
+}
+
+} // namespace compact
 
 // What stays fixed while one position is searched: the cards that can still
 // reach the store, in the order they get there (first those on it, bottom to
@@ -88,5 +110,57 @@ private:
     const DealCards* deal_;
     CompactState state_;
 };
+
+// The accessors every move of a search asks many times over.
+
+inline int CompactPosition::storeTop() const
+{
+    if (state_.store[1] != 0)
+        return 64 + 63 - std::countl_zero(state_.store[1]);
+    if (state_.store[0] != 0)
+        return 63 - std::countl_zero(state_.store[0]);
+    return -1;
+}
+
+inline int CompactPosition::height(std::int32_t area, std::int32_t pile) const
+{
+    if (area == AceRow)
+        return state_.ace[static_cast<std::size_t>(pile)] & compact::AceHeightMask;
+    if (area == WorkZone) {
+        const CompactState::WorkPile& work = state_.work[static_cast<std::size_t>(pile)];
+        return work.kept + work.run;
+    }
+    return std::popcount(state_.store[0]) + std::popcount(state_.store[1]);
+}
+
+inline bool CompactPosition::hasCards(std::int32_t area, std::int32_t pile) const
+{
+    if (area == Store)
+        return (state_.store[0] | state_.store[1]) != 0;
+    return height(area, pile) > 0;
+}
+
+inline Card CompactPosition::workCard(std::int32_t pile, int index) const
+{
+    const CompactState::WorkPile& work = state_.work[static_cast<std::size_t>(pile)];
+    const auto& start = deal_->workStart[static_cast<std::size_t>(pile)];
+    if (index < work.kept)
+        return start[static_cast<std::size_t>(index)];
+    const int steps = index - work.kept;
+    if (work.kept == 0)
+        return compact::runCard(compact::makeCard(work.first / RankCount, work.first % RankCount), steps);
+    return compact::runCard(start[static_cast<std::size_t>(work.kept - 1)], steps + 1);
+}
+
+inline Card CompactPosition::topCard(std::int32_t area, std::int32_t pile) const
+{
+    if (area == AceRow) {
+        const std::uint8_t ace = state_.ace[static_cast<std::size_t>(pile)];
+        return compact::makeCard(ace >> compact::AceHeightBits, (ace & compact::AceHeightMask) - 1);
+    }
+    if (area == WorkZone)
+        return workCard(pile, height(WorkZone, pile) - 1);
+    return deal_->feed[static_cast<std::size_t>(storeTop())];
+}
 
 } // namespace kestrune::solve

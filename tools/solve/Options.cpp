@@ -24,9 +24,9 @@ A batch writes "clock,verdict,nodes,ms,length" and one line a deal as each
 finishes; progress and the summary go to standard error.
 
 Budget (for each deal; the memory is shared by all jobs of a batch):
-  --nodes N        positions to store at most (default 20000000)
+  --nodes N        positions to store at most (default 2000000)
   --memory MB      memory for the search (default 1024)
-  --time SECONDS   wall time (default 60)
+  --time SECONDS   wall time (default 30)
 Rules:
   --rules-only     end a game only where no legal move at all is left, not
                    where the game's move finder finds none

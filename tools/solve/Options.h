@@ -25,10 +25,10 @@ struct Options {
     bool rulesOnly = false;
 };
 
-// Defaults a player's laptop bears: a gigabyte at most, a minute a deal.
-inline constexpr std::uint64_t DefaultNodes = 20'000'000;
+// Defaults a player's laptop bears: a gigabyte at most, half a minute a deal.
+inline constexpr std::uint64_t DefaultNodes = 2'000'000;
 inline constexpr std::uint64_t DefaultMemoryMegabytes = 1024;
-inline constexpr std::uint64_t DefaultSeconds = 60;
+inline constexpr std::uint64_t DefaultSeconds = 30;
 
 struct ParsedOptions {
     Options options;
