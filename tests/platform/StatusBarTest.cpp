@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/StatusBar.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTest>
@@ -32,9 +34,10 @@ protected:
 
 TEST_F(StatusBarTest, FirstPanelHasItsWidthAtTheLeftAndTheSecondTakesTheRest)
 {
-    QTest::qWait(20);
     const QLabel* first = bar->panel(0);
     const QLabel* second = bar->panel(1);
+    // Shown is not yet laid out: wait for the panels to stand side by side.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->geometry().left() > first->geometry().right(); }));
     EXPECT_EQ(first->width(), 300);
     EXPECT_LT(first->geometry().left(), 10);
     EXPECT_GT(second->geometry().left(), first->geometry().right());
@@ -43,7 +46,8 @@ TEST_F(StatusBarTest, FirstPanelHasItsWidthAtTheLeftAndTheSecondTakesTheRest)
     EXPECT_TRUE(bar->isSizeGripEnabled());
 
     window.resize(500, 400);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->width() <= 500; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(first->width(), 300);
     EXPECT_GT(second->geometry().right(), bar->width() - 40);
 }
@@ -63,7 +67,8 @@ TEST_F(StatusBarTest, LongTextIsCutOffInsteadOfWideningThePanelAndShownWholeByTh
 {
     const QString hint(200, QLatin1Char('x'));
     bar->setPanelText(0, hint);
-    QTest::qWait(20);
+    // The new text asks for a new layout; carry it out before looking.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(bar->panel(0)->width(), 300);
     EXPECT_EQ(bar->panel(0)->toolTip(), hint);
 }
