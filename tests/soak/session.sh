@@ -20,10 +20,12 @@ mkdir -p "$out"
 start_display
 start_game
 
+# A fault the driver reports is failed on at the end, so that the figures
+# of the whole run are known: whether the window still answers too.
 status=0
 "$driver" "$GAME_PID" "$WINDOW" "$seconds" "$releases" "$out/memory.csv" "${KESTRUNE_SOAK_SEED:-1}" \
     | tee "$out/figures.txt" || status=$?
-[ "$status" = 0 ] || fail "the soak driver reported a fault (status $status), see above and $out/memory.csv"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the program died during the soak, see $out/memory.csv"
 
 # Still answering: a fresh deal has cards in its deck, so a release there
 # must put a card onto the store.
@@ -43,3 +45,4 @@ choose_menu 1 2
 wait_game_end 20
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after Выход"
 echo "Выход: the program ended with status 0" | tee -a "$out/figures.txt"
+[ "$status" = 0 ] || fail "the soak driver reported a fault (status $status), see $out/figures.txt"
