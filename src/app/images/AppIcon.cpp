@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "images/AppIcon.h"
 
-#include "images/CardImages.h"
 #include "images/Palette.h"
 #include "images/SuitPaths.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace kestrune::images {
 namespace {
@@ -93,14 +91,6 @@ QImage paintIcon(int size)
         painter.drawPath(shape.path);
     }
     return image;
-}
-
-QIcon appIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(paintIcon(size)));
-    return icon;
 }
 
 } // namespace kestrune::images

@@ -1,46 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "images/CardImages.h"
 
-#include "images/BackPainter.h"
-#include "images/FacePainter.h"
-#include "images/Palette.h"
-#include "images/PlacePainter.h"
-
-#include <QPainter>
+#include "images/CardArt.h"
+#include "images/PackedImages.h"
 
 namespace kestrune::images {
-namespace {
-
-void paintImage(QPainter& painter, int index)
-{
-    if (index >= 0 && index < FaceCount) {
-        paintFace(painter, index / FaceRanks, index % FaceRanks);
-        return;
-    }
-    switch (index) {
-    case EmptyWorkImage: paintEmptyWork(painter); break;
-    case EmptyStoreImage: paintEmptyStore(painter); break;
-    case ExhaustedImage: paintExhausted(painter); break;
-    case EmptyAceImage: paintEmptyAce(painter); break;
-    default: paintCardBack(painter); break;
-    }
-}
-
-} // namespace
 
 QPixmap paintCardImage(int index, qreal devicePixelRatio)
 {
-    // Drawn at the screen's resolution, not scaled from a small image, so the
-    // cards stay sharp on every screen while keeping their logical size.
-    QPixmap pixmap(qRound(ImageWidth * devicePixelRatio), qRound(ImageHeight * devicePixelRatio));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(palette::Paper);
-
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintImage(painter, index);
-    painter.end();
-    return pixmap;
+    // At ratio 1, the most common screen, the images drawn at build time; at
+    // any other ratio they are drawn for it, so that they stay sharp.
+    const std::span<const PackedImage> packed = packedCardImages();
+    if (devicePixelRatio == 1.0 && packed.size() == static_cast<std::size_t>(ImageCount)) {
+        const int shown = index >= 0 && index < ImageCount ? index : CardBackImage;
+        QPixmap pixmap = QPixmap::fromImage(unpackImage(packed[static_cast<std::size_t>(shown)], QImage::Format_RGB32));
+        if (!pixmap.isNull())
+            return pixmap;
+    }
+    return drawCardImage(index, devicePixelRatio);
 }
 
 } // namespace kestrune::images
