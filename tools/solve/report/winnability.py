@@ -63,15 +63,26 @@ def duration(seconds):
     return f"{minutes} min {rest:02d} s" if minutes else f"{seconds:.1f} s"
 
 
-def budget(info):
+def budget(info, prefix="budget."):
     parts = []
-    if info.get("budget.nodes", "").isdigit():
-        parts.append(f"{number(int(info['budget.nodes']))} positions")
-    if info.get("budget.memory", "").isdigit():
-        parts.append(f"{number(int(info['budget.memory']))} MB of memory (shared by the workers)")
-    if info.get("budget.time", "").isdigit():
-        parts.append(f"{info['budget.time']} s of wall time")
+    if info.get(prefix + "nodes", "").isdigit():
+        parts.append(f"{number(int(info[prefix + 'nodes']))} positions")
+    if info.get(prefix + "memory", "").isdigit():
+        parts.append(f"{number(int(info[prefix + 'memory']))} MB of memory (shared by the workers)")
+    if info.get(prefix + "time", "").isdigit():
+        parts.append(f"{info[prefix + 'time']} s of wall time")
     return ", ".join(parts) or "not recorded"
+
+
+def budget_lines(info):
+    if info.get("budget.defaults"):
+        return [f"- Budget of each deal, the solver's defaults: {budget(info)}."]
+    lines = [f"- Budget of each deal: {budget(info)}."]
+    defaults = budget(info, "budget.default.")
+    if defaults != "not recorded" and defaults != budget(info):
+        lines.append(f"  The solver's defaults are {defaults}; with a smaller budget a deal that the "
+                     "search cannot settle costs less time, and more deals stay unknown.")
+    return lines
 
 
 def figures_table(runs, info):
@@ -99,10 +110,13 @@ def figures_table(runs, info):
     return lines
 
 
-def targets(game_tally, wall_s):
+def targets(game_tally, wall_s, default_budget):
     """The solver's own targets for a census of this size, met or not."""
     if game_tally.deals < 10_000:
         return ["The solver's targets are set for 10 000 deals; this census is smaller."]
+    if not default_budget:
+        return ["The solver's targets (10 000 deals in under 10 minutes, unknown under 0.5 %) are set for "
+                "its default budget; this run used another, so they are not judged here."]
     per_10k = wall_s * 10_000 / game_tally.deals
     unknown_share = game_tally.unknown_total / game_tally.deals
     return [f"Targets: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} for 10 000 here: "
@@ -142,6 +156,8 @@ def notable_section(game, rules, replay):
     lines += ["", "Any of them can be asked again, e.g. "
               f"`kestrune-solve --clock {picks[0][1].clock}` prints its winning line as a replay script."
               if picks and picks[0][1].won else ""]
+    if not any(deal.verdict == NOT_WINNABLE for deal in game):
+        lines += ["", "No deal was proven unwinnable under the game's ending within this budget."]
     quick_loss = next((deal for what, deal in picks if what.startswith("quickest proof")), None)
     if quick_loss and replay:
         piles = layout(replay, quick_loss.clock)
@@ -202,8 +218,7 @@ def write_report(path, game, rules, info, replay):
         f"- Machine: {info['cores']} cores of an {info['cpu']} (shared with other work: see the load "
         f"averages below), {info['system']}, {info['compiler']}, `{info['build_type']}`.",
         f"- Solver at commit {info['commit']}, run on {info['date']}.",
-        f"- Budget of each deal{' (the solver' + chr(39) + 's defaults)' if info.get('budget.defaults') else ''}: "
-        f"{budget(info)}.",
+        *budget_lines(info),
         "",
         "## Figures",
         "",
@@ -212,7 +227,7 @@ def write_report(path, game, rules, info, replay):
         "The wall time is that of the whole batch on all its workers; the summed deal time is what the "
         "deals took one by one, so it exceeds the wall time when the workers run side by side.",
         "",
-        *targets(game_tally, float(info["game.wall_s"])),
+        *targets(game_tally, float(info["game.wall_s"]), bool(info.get("budget.defaults"))),
         "",
         "## The cost of the game's own ending",
         "",
