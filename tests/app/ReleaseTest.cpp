@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "WindowFixture.h"
 
+#include "../support/ClickBoundaries.h"
+
+#include <string>
+
 namespace kestrune::test {
 namespace {
 
@@ -53,25 +57,9 @@ TEST_P(ReleaseTest, ReachesTheGameAtTheTablesPoint)
 
 const ReleaseCase releaseCases[] = {
     {"deck", {730, 60}, Qt::LeftButton, Effect::Dealt},
-    {"deckFirstPixel", {700, 16}, Qt::LeftButton, Effect::Dealt},
-    {"deckTopEdge", {700, 15}, Qt::LeftButton, Effect::Nothing},
     {"store", {730, 170}, Qt::LeftButton, Effect::Held, Store, StorePile},
-    {"betweenDeckAndStore", {730, 118}, Qt::LeftButton, Effect::Nothing},
     {"aceRowPile", {250, 50}, Qt::LeftButton, Effect::Held, AceRow, 3},
-    {"aceRowLeftEdge", {243, 50}, Qt::LeftButton, Effect::Nothing},
-    {"aceRowFirstPixel", {244, 50}, Qt::LeftButton, Effect::Held, AceRow, 3},
-    {"aceRowLastPixel", {313, 110}, Qt::LeftButton, Effect::Held, AceRow, 3},
-    {"aceRowRightEdge", {314, 50}, Qt::LeftButton, Effect::Nothing},
     {"firstWorkRow", {200, 160}, Qt::LeftButton, Effect::Held, WorkZone, 2},
-    {"firstWorkRowEnd", {430, 160}, Qt::LeftButton, Effect::Held, WorkZone, 5},
-    {"betweenPiles", {88, 60}, Qt::LeftButton, Effect::Nothing},
-    {"emptyColumn", {650, 60}, Qt::LeftButton, Effect::Nothing},
-    {"aboveDrawnPile6", {50, 220}, Qt::LeftButton, Effect::Held, WorkZone, 6},
-    {"bottomOfDrawnPile6", {50, 315}, Qt::LeftButton, Effect::Nothing},
-    {"aboveDrawnPile8", {200, 224}, Qt::LeftButton, Effect::Held, WorkZone, 8},
-    {"pile9", {270, 300}, Qt::LeftButton, Effect::Held, WorkZone, 9},
-    {"topOfDrawnPile11", {400, 230}, Qt::LeftButton, Effect::Nothing},
-    {"belowDrawnPile11", {400, 330}, Qt::LeftButton, Effect::Held, WorkZone, 11},
     {"middleButtonLikeLeft", {200, 160}, Qt::MiddleButton, Effect::Held, WorkZone, 2},
     {"middleButtonOnDeck", {730, 60}, Qt::MiddleButton, Effect::Dealt},
     {"rightButtonOnPile", {200, 160}, Qt::RightButton, Effect::Nothing},
@@ -81,6 +69,45 @@ const ReleaseCase releaseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Window, ReleaseTest, ::testing::ValuesIn(releaseCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The engine's click test plays the same points straight into the game; here
+// each goes through a real release on the window, so the two cannot come to
+// disagree about where a place begins and ends.
+class ReleaseBoundaryTest : public WindowFixture, public ::testing::Test {
+protected:
+    std::string placeAt(QPoint point)
+    {
+        window.game().newDeal(); // drops what the last point picked up
+        window.game().table().clear();
+        for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
+            put(AceRow, pile, Clubs, pile);
+        for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+            put(WorkZone, pile, Hearts, pile);
+        put(Store, StorePile, Diamonds, King);
+        const int deckBefore = window.game().deck().count();
+
+        release(point);
+        const Selection& held = window.game().selection();
+        if (window.game().deck().count() != deckBefore)
+            return "deck";
+        if (!held.held())
+            return "miss";
+        return held.area == Store ? "store" : (held.area == AceRow ? "A" : "W") + std::to_string(held.pile);
+    }
+};
+
+TEST_F(ReleaseBoundaryTest, PlacesBeginAndEndWhereTheEngineSays)
+{
+    int played = 0;
+    for (const support::ClickBoundary& point : support::clickBoundaries) {
+        // Points off the drawing surface cannot be released on it.
+        if (point.x < 0 || point.y < 0 || point.x >= surface->width() || point.y >= surface->height())
+            continue;
+        EXPECT_EQ(placeAt({point.x, point.y}), point.place) << "at " << point.x << ", " << point.y;
+        ++played;
+    }
+    EXPECT_GT(played, 50) << "the surface is smaller than the table";
+}
 
 } // namespace
 } // namespace kestrune::test
