@@ -3,7 +3,8 @@
 
 #include "NullView.h"
 
-#include "engine/Rules.h"
+#include "engine/MoveGenerator.h"
+#include "engine/PositionReader.h"
 
 #include <optional>
 
@@ -11,48 +12,29 @@ namespace kestrune::bench {
 
 namespace {
 
-layout::Point pilePoint(std::int32_t area, std::int32_t pile)
-{
-    return area == Store ? layout::StoreCentre : layout::pileCentre(area, pile);
-}
-
-std::optional<Card> top(const Table& table, std::int32_t area, std::int32_t pile)
-{
-    const int count = table.count(area, pile);
-    if (count == 0)
-        return std::nullopt;
-    return table.slot(area, pile, count - 1);
-}
-
 void click(Game& game, layout::Point point) { game.handleClick(MouseButton::Left, point.x, point.y); }
 
-// One move onto the aces row, or from the store onto a work-zone pile; false
-// when there is none.
+// One move onto the aces row, or from the store onto a work-zone pile with
+// cards, the first the move generator lists; false when there is none.
 bool greedyMove(Game& game)
 {
     const Table& table = game.table();
-    struct Source {
-        std::int32_t area;
-        std::int32_t pile;
-    };
-    std::vector<Source> sources{{Store, StorePile}};
-    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
-        sources.push_back({WorkZone, pile});
-    for (const Source from : sources) {
-        const auto card = top(table, from.area, from.pile);
-        if (!card)
-            continue;
-        for (const layout::HitRect& to : layout::hitRects) {
-            const bool helps = to.area == AceRow || (from.area == Store && table.hasCards(to.area, to.pile));
-            if (!helps || (to.area == from.area && to.pile == from.pile) ||
-                !moveAllowed(*card, to.area, top(table, to.area, to.pile)))
-                continue;
-            click(game, pilePoint(from.area, from.pile));
-            click(game, pilePoint(to.area, to.pile));
-            return true;
-        }
-    }
-    return false;
+    NullView view;
+    std::optional<Move> chosen;
+    forEachMove(TableReader(table, game.deck(), view), [&](Move move) {
+        if (chosen || move.isDeal() || areaOf(move.from) == AceRow)
+            return;
+        const bool helps = areaOf(move.to) == AceRow ||
+                           (move.from == PlaceOfStore && table.hasCards(areaOf(move.to), pileOf(move.to)));
+        if (helps)
+            chosen = move;
+    });
+    if (!chosen)
+        return false;
+    const MoveReleases releases = releasesOf(*chosen);
+    for (int i = 0; i < releases.count; ++i)
+        click(game, releases.points[static_cast<std::size_t>(i)]);
+    return true;
 }
 
 } // namespace
