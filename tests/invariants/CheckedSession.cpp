@@ -7,6 +7,52 @@
 
 namespace kestrune::proof {
 
+ShownTable shownTable(const Game& game)
+{
+    const Table& table = game.table();
+    ShownTable shown{};
+    std::size_t at = 0;
+    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
+        shown[at++] = table.topImageIndex(AceRow, pile);
+    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+        shown[at++] = table.hasCards(WorkZone, pile) ? table.topImageIndex(WorkZone, pile) : -1;
+    const bool deckHasCards = game.deck().hasCards();
+    shown[at++] = table.hasCards(Store, StorePile) ? table.topImageIndex(Store, StorePile) : deckHasCards ? -2 : -3;
+    shown[at] = deckHasCards ? 1 : 0;
+    return shown;
+}
+
+void WatchingView::redrawTable()
+{
+    ++redraws_;
+    if (game_)
+        shown_ = shownTable(*game_);
+}
+
+void WatchingView::catchUp()
+{
+    if (redraws_ > 0 && game_)
+        shown_ = shownTable(*game_);
+}
+
+std::string WatchingView::checkScreen(const Game& game) const
+{
+    if (!shown_)
+        return "the table was never drawn";
+    if (*shown_ != shownTable(game))
+        return "the screen shows a table that has changed since its last redraw";
+    return {};
+}
+
+void WatchingView::forget()
+{
+    game_ = nullptr;
+    fault_.clear();
+    finalVerdict_ = false;
+    redraws_ = 0;
+    shown_.reset();
+}
+
 void WatchingView::fault(std::string text)
 {
     if (fault_.empty())
@@ -53,8 +99,10 @@ std::string CheckedSession::play(const Command& command)
         *trace_ << formatCommand(command) << std::endl;
     if (!session_.run(command).empty())
         return {};
-    if (command.kind == Command::Kind::Start)
+    if (command.kind == Command::Kind::Start) {
         view_.watch(&session_.game());
+        view_.catchUp();
+    }
     played_.push_back(command);
     return checkAfter(command);
 }
@@ -66,6 +114,8 @@ std::string CheckedSession::checkAfter(const Command& command)
     if (!started())
         return {};
     const Game& game = session_.game();
+    if (std::string fault = view_.checkScreen(game); !fault.empty())
+        return fault;
     const bool finalDeal = view_.takeFinalVerdict();
     finalDeals_ += finalDeal ? 1 : 0;
     const bool dealt = command.kind == Command::Kind::Start || command.kind == Command::Kind::New;
@@ -97,9 +147,7 @@ std::string CheckedSession::checkAfter(const Command& command)
 void CheckedSession::reset()
 {
     session_.reset();
-    view_.watch(nullptr);
-    view_.takeFault();
-    view_.takeFinalVerdict();
+    view_.forget();
     played_.clear();
     lastChecked_.reset();
     finalDeals_ = 0;

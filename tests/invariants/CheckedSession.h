@@ -8,26 +8,41 @@
 #include "engine/Game.h"
 #include "engine/TableView.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 
 namespace kestrune::proof {
 
+// What the window draws of a position: the top of every pile (or its empty
+// place) and whether the deck still has cards.
+using ShownTable = std::array<std::int32_t, AceRowPiles + WorkZonePiles + 2>;
+ShownTable shownTable(const Game& game);
+
 // Watches what the game shows: misuse reports and unknown panels are faults,
-// and a verdict given on a used-up table promises a new deal.
+// a verdict given on a used-up table promises a new deal, and each redraw
+// is remembered, so that a table changed without one is found.
 class WatchingView final : public TableView {
 public:
     void watch(const Game* game) { game_ = game; }
 
     void setStatusText(int panel, std::string_view text) override;
     void showMessage(std::string_view text) override;
-    void redrawTable() override {}
+    void redrawTable() override;
 
     // The first fault seen since the last call, and whether a verdict was
     // given with the deck and the store both empty; both are then forgotten.
     std::string takeFault();
     bool takeFinalVerdict();
+
+    // For a game watched only once its first deal was made: what that deal
+    // drew, when it drew at all.
+    void catchUp();
+    // Whether the last redraw drew the game as it stands; else what is wrong.
+    std::string checkScreen(const Game& game) const;
+    void forget();
 
 private:
     void fault(std::string text);
@@ -35,6 +50,8 @@ private:
     const Game* game_ = nullptr;
     std::string fault_;
     bool finalVerdict_ = false;
+    long redraws_ = 0;
+    std::optional<ShownTable> shown_;
 };
 
 // Plays a script through the replay driver's session and checks the whole position

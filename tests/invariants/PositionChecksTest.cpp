@@ -131,5 +131,24 @@ TEST(WatchingView, TakesMisuseReportsAndFalseWinsAsFaults)
     EXPECT_TRUE(view.takeFinalVerdict());
 }
 
+// A table changed after its last redraw is a stale screen.
+TEST(WatchingView, FindsATableChangedSinceItsLastRedraw)
+{
+    WatchingView view;
+    ManualClock clock{1000000000};
+    Game game(view, clock);
+    EXPECT_NE(view.checkScreen(game).find("never drawn"), std::string::npos);
+    view.watch(&game);
+    game.newDeal();
+    EXPECT_EQ(view.checkScreen(game), "");
+    game.table().moveTop(WorkZone, 0, AceRow, 0, view);
+    EXPECT_NE(view.checkScreen(game).find("since its last redraw"), std::string::npos);
+    view.redrawTable();
+    EXPECT_EQ(view.checkScreen(game), "");
+    // The deck's back turns into the used-up place when its last card goes.
+    game.deck().clear();
+    EXPECT_NE(view.checkScreen(game), "");
+}
+
 } // namespace
 } // namespace kestrune::proof
