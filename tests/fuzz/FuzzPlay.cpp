@@ -58,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fault = script ? playChecked(*script, session) : playBytes(bytes, session);
     if (!fault.empty())
         reportFault(fault, session.played());
+    session.trace(nullptr);
     return 0;
 }

@@ -114,8 +114,6 @@ std::string CheckedSession::checkAfter(const Command& command)
     if (!started())
         return {};
     const Game& game = session_.game();
-    if (std::string fault = view_.checkScreen(game); !fault.empty())
-        return fault;
     const bool finalDeal = view_.takeFinalVerdict();
     finalDeals_ += finalDeal ? 1 : 0;
     const bool dealt = command.kind == Command::Kind::Start || command.kind == Command::Kind::New;
@@ -132,9 +130,12 @@ std::string CheckedSession::checkAfter(const Command& command)
     // Whole piles where a deal starts afresh; between deals the cards in
     // play, as a command touches nothing else. The checks are functions of
     // the played position: one equal to the last checked (a pick-up, a miss,
-    // a clock, a dump) would give the same verdict again.
+    // a clock, a dump) would give the same verdict again, and a redraw since
+    // then has drawn that same table.
     if (!finalDeal && !dealt && lastChecked_ && lastChecked_->matches(game))
         return {};
+    if (std::string fault = view_.checkScreen(game); !fault.empty())
+        return fault;
     const PlayedPosition now(game);
     if (std::string fault = finalDeal || dealt ? checkPosition(game) : checkCardsInPlay(game); !fault.empty())
         return fault;
