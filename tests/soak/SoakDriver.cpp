@@ -57,6 +57,66 @@ double secondsSince(Clock::time_point start, Clock::time_point now)
     return std::chrono::duration<double>(now - start).count();
 }
 
+struct Counts {
+    double seconds;
+    long sent;
+    long besideRules;
+    long menuChoices;
+    int menusNotOpened;
+    int menusLeftOpen;
+    bool alive;
+};
+
+// Prints the figures of the run; true when every check of the soak holds.
+bool reportAndJudge(const Counts& counts, long releases, const kestrune::soak::BoxWatcher& boxes,
+                    const kestrune::soak::MemoryLog& memory, int xErrors, std::chrono::milliseconds quietTime)
+{
+    const kestrune::soak::BoxWatcher::Figures& box = boxes.figures();
+    const double elapsed = counts.seconds;
+    const long sent = counts.sent;
+    std::printf("seconds: %.1f\n", elapsed);
+    std::printf("releases sent: %ld (%.1f a second), all while no modal box was seen open; %ld beside an open rules "
+                "box\n",
+                sent, static_cast<double>(sent) / elapsed, counts.besideRules);
+    std::printf("menu commands: %ld; menus that did not open: %d, that stayed open: %d\n", counts.menuChoices,
+                counts.menusNotOpened, counts.menusLeftOpen);
+    std::printf("boxes: %d modal (verdicts, refusals, credit line), %d rules, %d other; closed by Return/Escape %d, by "
+                "the window manager's close request %d; mean time to close %.3f s, longest %.2f s; stuck %d; still open %s\n",
+                box.modalOpened, box.rulesOpened, box.otherOpened, box.closedByKey, box.closedByRequest,
+                box.overdueSecondsTotal / std::max(1, box.closedByKey + box.closedByRequest), box.longestOverdueSeconds,
+                box.stuck, boxes.anyOpen() ? "yes" : "no");
+    std::printf("releases handled: at least %ld (those sent, less those that may have gone to a box)\n",
+                sent - box.maybeSwallowed);
+    std::printf("a modal box opened by a release was seen %.1f ms on average, at most %.1f ms, after the last release "
+                "before it, %d of them later than %lld ms; releases that may have gone to a box not yet seen: %ld\n",
+                1000 * box.sightingSecondsTotal / std::max(1, box.sightings), 1000 * box.longestSightingSeconds,
+                box.lateSightings, static_cast<long long>(quietTime.count()), box.maybeSwallowed);
+    std::printf("program alive at the end: %s\n", counts.alive ? "yes" : "no");
+    std::printf("unexpected X errors: %d\n", xErrors);
+    const auto growth = memory.growth(warmUpSeconds);
+    if (growth)
+        std::printf("resident memory: %ld KiB after the %.0f s warm-up, %ld KiB at the end (%+.2f %%), peak %ld KiB\n",
+                    growth->afterWarmUpKiB, warmUpSeconds, growth->atEndKiB, growth->percent, growth->peakKiB);
+    else
+        std::printf("resident memory: too few samples after the %.0f s warm-up for a figure\n", warmUpSeconds);
+
+    bool ok = true;
+    auto check = [&](bool holds, const char* what) {
+        if (!holds) {
+            std::printf("FAIL: %s\n", what);
+            ok = false;
+        }
+    };
+    check(counts.alive, "the program died during the soak");
+    check(sent - box.maybeSwallowed >= releases, "fewer releases than asked for");
+    check(box.stuck == 0 && !boxes.anyOpen(), "a box got stuck");
+    check(box.otherOpened == 0, "a window that is no box of the game opened");
+    check(counts.menusNotOpened == 0 && counts.menusLeftOpen == 0, "a menu did not answer");
+    check(xErrors == 0, "X errors");
+    check(!growth || growth->percent < allowedGrowthPercent, "resident memory grew by 1 % or more after the warm-up");
+    return ok;
+}
+
 int run(long pid, Window window, double seconds, long releases, const std::string& csvPath, std::uint32_t seed)
 {
     const kestrune::soak::XSession x;
@@ -153,15 +213,10 @@ int run(long pid, Window window, double seconds, long releases, const std::strin
                 ++besideRules;
             // After a pause for a box, catch up, but never in a burst.
             nextRelease = std::max(nextRelease + period, Clock::now() - 1s);
-            if (release.mayOpenBox) {
-                const Clock::time_point quietUntil = Clock::now() + quietTime;
-                while (Clock::now() < quietUntil && !boxes.anyOpen()) {
-                    std::this_thread::sleep_for(2ms);
-                    boxes.poll(Clock::now());
-                }
-            } else {
+            if (release.mayOpenBox)
+                settled();
+            else
                 std::this_thread::sleep_for(shortestGap);
-            }
             continue;
         }
         std::this_thread::sleep_for(std::min<Clock::duration>(nextRelease - now, 2ms));
@@ -177,48 +232,8 @@ int run(long pid, Window window, double seconds, long releases, const std::strin
     if (alive)
         alive = memory.sample(elapsed, sent, boxes.figures().modalOpened + boxes.figures().rulesOpened);
 
-    const kestrune::soak::BoxWatcher::Figures& box = boxes.figures();
-    std::printf("seconds: %.1f\n", elapsed);
-    std::printf("releases sent: %ld (%.1f a second), all while no modal box was seen open; %ld beside an open rules "
-                "box\n",
-                sent, static_cast<double>(sent) / elapsed, besideRules);
-    std::printf("menu commands: %ld; menus that did not open: %d, that stayed open: %d\n", menuChoices,
-                menusNotOpened, menusLeftOpen);
-    std::printf("boxes: %d modal (verdicts, refusals, credit line), %d rules, %d other; closed by Return/Escape %d, by "
-                "the window manager's close request %d; mean time to close %.3f s, longest %.2f s; stuck %d; still open %s\n",
-                box.modalOpened, box.rulesOpened, box.otherOpened, box.closedByKey, box.closedByRequest,
-                box.overdueSecondsTotal / std::max(1, box.closedByKey + box.closedByRequest), box.longestOverdueSeconds,
-                box.stuck, boxes.anyOpen() ? "yes" : "no");
-    std::printf("releases handled: at least %ld (those sent, less those that may have gone to a box)\n",
-                sent - box.maybeSwallowed);
-    std::printf("a modal box opened by a release was seen %.1f ms on average, at most %.1f ms, after the last release "
-                "before it, %d of them later than %lld ms; releases that may have gone to a box not yet seen: %ld\n",
-                1000 * box.sightingSecondsTotal / std::max(1, box.sightings), 1000 * box.longestSightingSeconds,
-                box.lateSightings, static_cast<long long>(quietTime.count()), box.maybeSwallowed);
-    std::printf("program alive at the end: %s\n", alive ? "yes" : "no");
-    std::printf("unexpected X errors: %d\n", x.unexpectedErrors());
-    const auto growth = memory.growth(warmUpSeconds);
-    if (growth)
-        std::printf("resident memory: %ld KiB after the %.0f s warm-up, %ld KiB at the end (%+.2f %%), peak %ld KiB\n",
-                    growth->afterWarmUpKiB, warmUpSeconds, growth->atEndKiB, growth->percent, growth->peakKiB);
-    else
-        std::printf("resident memory: too few samples after the %.0f s warm-up for a figure\n", warmUpSeconds);
-
-    bool ok = true;
-    auto check = [&](bool holds, const char* what) {
-        if (!holds) {
-            std::printf("FAIL: %s\n", what);
-            ok = false;
-        }
-    };
-    check(alive, "the program died during the soak");
-    check(sent - box.maybeSwallowed >= releases, "fewer releases than asked for");
-    check(box.stuck == 0 && !boxes.anyOpen(), "a box got stuck");
-    check(box.otherOpened == 0, "a window that is no box of the game opened");
-    check(menusNotOpened == 0 && menusLeftOpen == 0, "a menu did not answer");
-    check(x.unexpectedErrors() == 0, "X errors");
-    check(!growth || growth->percent < allowedGrowthPercent, "resident memory grew by 1 % or more after the warm-up");
-    return ok ? 0 : 1;
+    const Counts counts{elapsed, sent, besideRules, menuChoices, menusNotOpened, menusLeftOpen, alive};
+    return reportAndJudge(counts, releases, boxes, memory, x.unexpectedErrors(), quietTime) ? 0 : 1;
 }
 
 } // namespace
