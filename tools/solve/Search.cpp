@@ -20,13 +20,14 @@ constexpr std::uint64_t ClockInterval = 4096;
 
 // Moves most likely to lead home first: onto the aces row, then moves that
 // lay a card on a card, then the store's top onto an empty place, then the
-// deal, then taking a card back from the aces row, then the rest onto empty
-// places, last a pile's last card moved to another empty place. Measured on
-// the first deals of clocks 1000000000 to 1000000029 and 1000000100 to
-// 1000000139 at 100,000 positions: dealing before the store's top goes to
-// an empty place wins 3 of the first 30, after it 14; taking cards back
-// before moves onto empty places rather than after wins 33 of the 70
-// instead of 31.
+// deal, then the rest onto empty places, then taking a card back from the
+// aces row, last a pile's last card moved to another empty place. Measured
+// on the first deals of clocks 1000000000 to 1000000029 at 100,000
+// positions: dealing before the store's top goes to an empty place wins 3
+// of them, after it 14. Taking cards back before the moves onto empty
+// places won one or two deals more of 70, but near the end of a game, with
+// most suits home, it tries every way of bringing them back before the one
+// move that finishes.
 int rank(const CompactPosition& position, Move move)
 {
     if (move.isDeal())
@@ -38,12 +39,12 @@ int rank(const CompactPosition& position, Move move)
     const bool ontoCards = position.hasCards(toArea, pileOf(move.to));
     const bool lastOfItsPile = fromArea == WorkZone && position.height(fromArea, pileOf(move.from)) == 1;
     if (fromArea == AceRow)
-        return 5;
+        return 6;
     if (ontoCards)
         return fromArea == Store || lastOfItsPile ? 1 : 2;
     if (fromArea == Store)
         return 3;
-    return lastOfItsPile ? 7 : 6;
+    return lastOfItsPile ? 7 : 5;
 }
 
 } // namespace
