@@ -220,8 +220,9 @@ bool PlayedPosition::deckDiffers(const Game& game) const
 bool PlayedPosition::matches(const Game& game) const
 {
     const Selection& held = game.selection();
+    // Cheapest first: most commands that change anything change a pile.
     return !overflows_ && held.suit == held_.suit && held.rank == held_.rank && held.area == held_.area &&
-           held.pile == held_.pile && !deckDiffers(game) && firstChangedPile(game) < 0;
+           held.pile == held_.pile && firstChangedPile(game) < 0 && !deckDiffers(game);
 }
 
 std::string checkMoveSearchChangesNothing(Game& game) { return checkMoveSearchChangesNothing(game, PlayedPosition(game)); }
