@@ -98,7 +98,7 @@ private:
             if (index >= todo_.size())
                 return;
             const std::uint32_t clock = todo_[index];
-            const Decision decision = decide(search, dealOfClock(clock), budget);
+            const Decision decision = decide(search, dealOfClock(clock), budget, !options_.rulesOnly);
             const SearchResult& result = decision.result;
             std::ostringstream line;
             line << clock << ',' << verdictWord(result.verdict) << ',' << result.nodes << ',' << decision.milliseconds << ','

@@ -20,7 +20,9 @@ struct Decision {
 };
 
 // Searches the problem and checks a winning line by playing it through the
-// game, so that no "winnable" stands unproven.
-Decision decide(Search& search, const Problem& problem, Budget budget);
+// game, so that no "winnable" stands unproven. A line found under the rules
+// alone may pass a position where the game itself would end, so it is only
+// checked when `gameEnding` says the search kept to the game's ending.
+Decision decide(Search& search, const Problem& problem, Budget budget, bool gameEnding = true);
 
 } // namespace kestrune::solve

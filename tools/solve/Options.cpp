@@ -29,7 +29,8 @@ Budget (for each deal; the memory is shared by all jobs of a batch):
   --time SECONDS   wall time (default 30)
 Rules:
   --rules-only     end a game only where no legal move at all is left, not
-                   where the game's move finder finds none
+                   where the game's move finder finds none (its winning lines
+                   may pass a position where the game itself would end)
   --help           this text
 
 Exit status: 0 winnable (or a batch run to its end), 1 not winnable,

@@ -30,7 +30,8 @@ int decideOne(const Options& options)
         problem = std::move(script.problem);
     }
     Search search(static_cast<std::size_t>(options.memoryMegabytes << 20), {!options.rulesOnly, true});
-    const Decision decision = decide(search, problem, {options.nodes, std::chrono::seconds(options.seconds)});
+    const Decision decision =
+        decide(search, problem, {options.nodes, std::chrono::seconds(options.seconds)}, !options.rulesOnly);
     const SearchResult& result = decision.result;
     if (decision.lineFailed) {
         std::cerr << "error: the winning line found does not replay to the win; this is a fault of the solver\n";
@@ -42,7 +43,8 @@ int decideOne(const Options& options)
     std::cout << std::flush;
     std::cerr << verdictLine(result.verdict) << ": " << result.nodes << " positions in " << decision.milliseconds << " ms";
     if (result.verdict == Verdict::Winnable)
-        std::cerr << ", a line of " << result.line.size() << " moves";
+        std::cerr << ", a line of " << result.line.size() << " moves"
+                  << (options.rulesOnly ? " (under the rules alone: the game itself may end it early)" : "");
     std::cerr << '\n';
     return exitStatus(result.verdict);
 }
