@@ -47,8 +47,8 @@ constexpr std::array<PileRef, AceRowPiles + WorkZonePiles + 1> tablePiles = [] {
     return piles;
 }();
 
-// A pile's slots are one array; reading them through one pointer keeps the
-// scan of every slot after every command cheap.
+// A pile's slots are one array; reading them through one pointer rather than
+// a call a slot keeps the scans cheap.
 const Card* slotsOf(const Table& table, PileRef ref) { return &table.slot(ref.area, ref.pile, 0); }
 
 enum class Reach { CardsInPlay, WholePiles };

@@ -131,6 +131,34 @@ TEST(WatchingView, TakesMisuseReportsAndFalseWinsAsFaults)
     EXPECT_TRUE(view.takeFinalVerdict());
 }
 
+// The session skips the checks on a position equal to the last one checked:
+// the card in hand, every pile and the deck must count in that equality.
+TEST(PlayedPosition, EqualsOnlyTheSamePosition)
+{
+    support::NullView view;
+    ManualClock clock{1000000000};
+    Game game(view, clock);
+    game.newDeal();
+    const PlayedPosition dealt(game);
+    EXPECT_TRUE(dealt.matches(game));
+
+    game.handleClick(MouseButton::Left, layout::StoreCentre.x, layout::StoreCentre.y);
+    ASSERT_TRUE(game.selection().held());
+    EXPECT_FALSE(dealt.matches(game)) << "a card picked up";
+    EXPECT_EQ(dealt.firstChangedPile(game), -1);
+
+    const PlayedPosition held(game);
+    game.table().moveTop(WorkZone, 7, WorkZone, 11, view);
+    EXPECT_FALSE(held.matches(game));
+    EXPECT_EQ(held.firstChangedPile(game), 107);
+
+    const PlayedPosition moved(game);
+    game.deck().draw(view);
+    EXPECT_FALSE(moved.matches(game));
+    EXPECT_TRUE(moved.deckDiffers(game));
+    EXPECT_EQ(moved.firstChangedPile(game), -1);
+}
+
 // A table changed after its last redraw is a stale screen.
 TEST(WatchingView, FindsATableChangedSinceItsLastRedraw)
 {
