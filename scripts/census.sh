@@ -31,6 +31,10 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DKESTRUNE_GUI=OFF -DKESTRUNE_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --target kestrune-solve kestrune-replay
+# The figures belong to the solver as built, not to whatever HEAD is when the
+# runs end (others may commit meanwhile).
+echo "$(git rev-parse --short HEAD)$(git diff --quiet HEAD -- src tools ':!tools/solve/report' ||
+    echo ' with uncommitted changes')" > "$build/commit"
 solve="$build/tools/solve/kestrune-solve"
 replay="$build/tools/replay/kestrune-replay"
 
@@ -94,12 +98,15 @@ budget_of() {
     for ((i = 0; i + 1 < ${#budget[@]}; i++)); do
         [ "${budget[i]}" = "--$option" ] && { echo "${budget[i + 1]}"; return; }
     done
-    echo "$budget_help" | grep -- "--$option" | sed -n 's/.*(default \([0-9]*\)).*/\1/p'
+    default_of "$option"
+}
+default_of() {
+    echo "$budget_help" | grep -- "--$1" | sed -n 's/.*(default \([0-9]*\)).*/\1/p'
 }
 {
     echo "# Written by scripts/census.sh; read by tools/solve/report/winnability.py."
     echo "date: $(date -u '+%Y-%m-%d %H:%M UTC')"
-    echo "commit: $(git rev-parse --short HEAD)$(git diff --quiet HEAD -- src tools 2>/dev/null || echo ' (with uncommitted changes)')"
+    echo "commit: $(cat "$build/commit")"
     echo "cpu: $(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
     echo "cores: $(nproc)"
     echo "system: Debian $(cat /etc/debian_version)"
@@ -108,6 +115,7 @@ budget_of() {
     [ ${#budget[@]} -eq 0 ] && echo "budget.defaults: yes"
     for option in nodes memory time; do
         echo "budget.$option: $(budget_of "$option")"
+        echo "budget.default.$option: $(default_of "$option")"
     done
     echo "game.command: kestrune-solve --batch $from $count --jobs $jobs${budget[*]:+ ${budget[*]}}"
     echo "rules.command: kestrune-solve --batch $from $count --jobs $jobs${budget[*]:+ ${budget[*]}} --rules-only"

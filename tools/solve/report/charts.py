@@ -84,10 +84,14 @@ def draw_effort(deals, budget_nodes, path):
         axes.annotate("node budget", (budget_nodes, 1), xycoords=("data", "axes fraction"),
                       xytext=(-4, -12), textcoords="offset points", ha="right", fontsize=8)
     axes.set_xscale("log")
-    axes.set_xlim(1, edges[-1])
+    # The few deals of the long tail stay visible beside the thousands of quick ones.
+    axes.set_yscale("log")
+    axes.set_ylim(bottom=0.8)  # a bin of one deal still shows
+    smallest = max(min(d.nodes for d in deals), 1)
+    axes.set_xlim(10 ** (len(str(smallest)) - 1), edges[-1])
     axes.set_xlabel("positions searched (log scale)")
-    axes.set_ylabel("deals")
+    axes.set_ylabel("deals (log scale)")
     axes.set_title("Search effort per deal, by verdict")
     axes.grid(True, axis="y", alpha=0.3)
-    axes.legend(loc="upper left", frameon=False)
+    axes.legend(loc="upper center", frameon=False)
     save(figure, path)

@@ -63,6 +63,20 @@ def duration(seconds):
     return f"{minutes} min {rest:02d} s" if minutes else f"{seconds:.1f} s"
 
 
+def census_command(info, first, last):
+    """The scripts/census.sh command line that gives this run again."""
+    settings = []
+    if first != 1_000_000_000:
+        settings.append(f"KESTRUNE_CENSUS_FROM={first}")
+    if last - first + 1 != 10_000:
+        settings.append(f"KESTRUNE_CENSUS_COUNT={last - first + 1}")
+    words = info["game.command"].split()
+    extra = words[words.index("--jobs") + 2:] if "--jobs" in words else []
+    if extra:
+        settings.append(f'KESTRUNE_CENSUS_BUDGET="{" ".join(extra)}"')
+    return " ".join(settings + ["bash scripts/census.sh"])
+
+
 def budget(info, prefix="budget."):
     parts = []
     if info.get(prefix + "nodes", "").isdigit():
@@ -204,7 +218,7 @@ def write_report(path, game, rules, info, replay):
         "## What was run",
         "",
         "```sh",
-        "bash scripts/census.sh   # builds the solver, runs both censuses, writes this page",
+        f"{census_command(info, first, last)}   # builds the solver, runs both censuses, writes this page",
         "```",
         "",
         "which runs",
