@@ -2,27 +2,30 @@
 #pragma once
 
 #include "ReplayCommand.h"
+#include "Session.h"
 
-#include "engine/Clock.h"
 #include "engine/Game.h"
 #include "engine/TableView.h"
 
-#include <memory>
 #include <string_view>
 
 namespace kestrune::solve {
 
-// A game played from replay commands, as the replay driver plays them, that
-// remembers whether the last command brought up the win message.
+// A game played from replay commands through the replay driver's own
+// session, that remembers whether the last command brought up the win message.
 class ScriptGame {
 public:
-    ScriptGame();
+    ScriptGame() : session_(view_) {}
 
     // Runs one command; returns why it cannot run, or nothing.
-    std::string_view execute(const replay::Command& command);
+    std::string_view execute(const replay::Command& command)
+    {
+        view_.won = false;
+        return session_.run(command);
+    }
 
-    bool started() const { return game_ != nullptr; }
-    const Game& game() const { return *game_; }
+    bool started() const { return session_.started(); }
+    const Game& game() const { return session_.game(); }
     bool wonByLastCommand() const { return view_.won; }
 
 private:
@@ -35,8 +38,7 @@ private:
     };
 
     WinWatch view_;
-    ManualClock clock_;
-    std::unique_ptr<Game> game_;
+    replay::Session session_;
 };
 
 } // namespace kestrune::solve
