@@ -69,7 +69,7 @@ TEST(CompactPositionTest, FollowsTheGameThroughRandomGames)
                     }
                 }
             }
-            if (listed.empty() || (!game->deck().hasCards() && !game->table().hasCards(Store, StorePile) && !findMove(table)))
+            if (listed.empty())
                 break;
             const Move move = listed[std::uniform_int_distribution<std::size_t>(0, listed.size() - 1)(dice)];
             const CompactState before = compact.state();
@@ -83,6 +83,9 @@ TEST(CompactPositionTest, FollowsTheGameThroughRandomGames)
                 game->handleClick(MouseButton::Left, releases.points[static_cast<std::size_t>(i)].x,
                                   releases.points[static_cast<std::size_t>(i)].y);
             ++moves;
+            // Where the game ends it deals anew, and the two part ways.
+            if (!compact.deckHasCards() && !compact.hasCards(Store, StorePile) && !findMove(compact))
+                break;
         }
     }
     EXPECT_GT(moves, 5000);
