@@ -63,7 +63,7 @@ public:
         jobs_ = static_cast<unsigned>(std::min<std::size_t>(jobs_, std::max<std::size_t>(todo_.size(), 1)));
 
         // The memory budget is the whole run's: each job takes its share once.
-        const std::size_t share = static_cast<std::size_t>((options_.memoryMegabytes << 20) / jobs_);
+        const std::size_t share = searchBytes(options_) / jobs_;
         out_ << "clock,verdict,nodes,ms,length\n" << std::flush;
         began_ = Clock::now();
         std::vector<std::thread> workers;

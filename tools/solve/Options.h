@@ -3,6 +3,7 @@
 
 #include "Search.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,16 @@ struct Options {
 inline constexpr std::uint64_t DefaultNodes = 1'000'000;
 inline constexpr std::uint64_t DefaultMemoryMegabytes = 1024;
 inline constexpr std::uint64_t DefaultSeconds = 30;
+
+// What of the memory budget the searches may take: the rest is the
+// program's own (its code, the games that check lines, the output), so that
+// the whole run stays within the budget.
+constexpr std::size_t searchBytes(const Options& options)
+{
+    constexpr std::size_t programBytes = std::size_t{6} << 20;
+    const std::size_t budget = static_cast<std::size_t>(options.memoryMegabytes << 20);
+    return budget > 2 * programBytes ? budget - programBytes : budget / 2;
+}
 
 struct ParsedOptions {
     Options options;

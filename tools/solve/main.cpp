@@ -29,7 +29,7 @@ int decideOne(const Options& options)
         }
         problem = std::move(script.problem);
     }
-    Search search(static_cast<std::size_t>(options.memoryMegabytes << 20), {!options.rulesOnly, true});
+    Search search(searchBytes(options), {!options.rulesOnly, true});
     const Decision decision =
         decide(search, problem, {options.nodes, std::chrono::seconds(options.seconds)}, !options.rulesOnly);
     const SearchResult& result = decision.result;
