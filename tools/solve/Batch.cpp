@@ -55,12 +55,14 @@ public:
             err_ << "error: cannot read " << options_.resume << '\n';
             return 2;
         }
-        for (std::uint64_t i = 0; i < options_.count; ++i)
-            if (!decided_.contains(static_cast<std::uint32_t>(options_.from + i)))
-                todo_.push_back(static_cast<std::uint32_t>(options_.from + i));
+        // The clocks to decide are counted, not listed: a range may be billions long.
+        for (const std::uint32_t clock : decided_)
+            if (clock >= options_.from && clock - options_.from < options_.count)
+                ++skipped_;
+        todo_ = options_.count - skipped_;
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         jobs_ = options_.jobs != 0 ? options_.jobs : cores;
-        jobs_ = static_cast<unsigned>(std::min<std::size_t>(jobs_, std::max<std::size_t>(todo_.size(), 1)));
+        jobs_ = static_cast<unsigned>(std::min<std::uint64_t>(jobs_, std::max<std::uint64_t>(todo_, 1)));
 
         // The memory budget is the whole run's: each job takes its share once.
         const std::size_t share = searchBytes(options_) / jobs_;
@@ -80,7 +82,7 @@ public:
         progress.join();
 
         const double seconds = std::chrono::duration<double>(Clock::now() - began_).count();
-        tally_.write(err_, seconds, jobs_, options_.count - todo_.size());
+        tally_.write(err_, seconds, jobs_, skipped_);
         if (failedLines_ > 0) {
             err_ << "error: " << failedLines_ << " winning lines did not replay to the win\n";
             return 3;
@@ -94,10 +96,12 @@ private:
         Search search(memoryBytes, {!options_.rulesOnly, true});
         const Budget budget{options_.nodes, std::chrono::seconds(options_.seconds)};
         for (;;) {
-            const std::size_t index = next_.fetch_add(1);
-            if (index >= todo_.size())
+            const std::uint64_t index = next_.fetch_add(1);
+            if (index >= options_.count)
                 return;
-            const std::uint32_t clock = todo_[index];
+            const auto clock = static_cast<std::uint32_t>(options_.from + index);
+            if (decided_.contains(clock))
+                continue;
             const Decision decision = decide(search, dealOfClock(clock), budget, !options_.rulesOnly);
             const SearchResult& result = decision.result;
             std::ostringstream line;
@@ -120,8 +124,8 @@ private:
         while (!wake_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; })) {
             const double seconds = std::chrono::duration<double>(Clock::now() - began_).count();
             const double rate = static_cast<double>(tally_.deals()) / std::max(seconds, 1e-3);
-            const double left = rate > 0 ? static_cast<double>(todo_.size() - tally_.deals()) / rate : 0;
-            err_ << std::fixed << std::setprecision(1) << "progress: " << tally_.deals() << " of " << todo_.size()
+            const double left = rate > 0 ? static_cast<double>(todo_ - tally_.deals()) / rate : 0;
+            err_ << std::fixed << std::setprecision(1) << "progress: " << tally_.deals() << " of " << todo_
                  << " deals, " << rate << " deals/s, about " << std::setprecision(0) << left << " s left, unknown "
                  << tally_.unknown() << std::defaultfloat << '\n';
         }
@@ -131,9 +135,10 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::unordered_set<std::uint32_t> decided_;
-    std::vector<std::uint32_t> todo_;
+    std::uint64_t todo_ = 0;
+    std::uint64_t skipped_ = 0;
     unsigned jobs_ = 1;
-    std::atomic<std::size_t> next_{0};
+    std::atomic<std::uint64_t> next_{0};
     Clock::time_point began_;
     std::mutex mutex_;
     std::condition_variable wake_;
