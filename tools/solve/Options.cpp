@@ -25,7 +25,7 @@ finishes; progress and the summary go to standard error.
 
 Budget (for each deal; the memory is shared by all jobs of a batch):
   --nodes N        positions to store at most (default 1000000)
-  --memory MB      memory for the search (default 1024)
+  --memory MB      memory for the whole run, never exceeded (default 1024)
   --time SECONDS   wall time (default 30)
 Rules:
   --rules-only     end a game only where no legal move at all is left, not
