@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,8 @@ void fitTextWidth(QMessageBox& box)
         if (width <= wholeLimit)
             widest = std::max(widest, width);
     }
-    if (widest > 0)
-        label->setMinimumWidth(static_cast<int>(std::ceil(widest)) + WidthSlack);
+    // A box shown again keeps the width it had for its last text.
+    label->setMinimumWidth(widest > 0 ? static_cast<int>(std::ceil(widest)) + WidthSlack : 0);
 }
 
 void prepare(QMessageBox& box, std::optional<MessageIcon> icon)
@@ -50,19 +51,52 @@ void prepare(QMessageBox& box, std::optional<MessageIcon> icon)
     fitTextWidth(box);
 }
 
+void runModal(QMessageBox& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
 void runModal(std::optional<MessageIcon> icon, QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, Application::title(), text, QMessageBox::Ok, owner);
     prepare(box, icon);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    runModal(box);
+}
+
+// The owner's message box, made once and shown again for every message: a
+// box made anew each time leaves some of the toolkit's memory behind when it
+// goes, and a long session shows thousands. None while it is already open.
+QMessageBox* reusableBox(QWidget* owner)
+{
+    static QPointer<QMessageBox> cached;
+    QMessageBox* box = cached.data();
+    if (box != nullptr && box->parentWidget() != owner) {
+        delete box;
+        box = nullptr;
+    }
+    if (box == nullptr) {
+        box = new QMessageBox(QMessageBox::NoIcon, Application::title(), QString(), QMessageBox::Ok, owner);
+        box->setTextFormat(Qt::PlainText);
+        cached = box;
+    }
+    return box->isVisible() ? nullptr : box;
 }
 
 } // namespace
 
 void showMessage(QWidget* owner, const QString& text)
 {
-    runModal(std::nullopt, owner, text);
+    // A box with no owner would outlive the application object.
+    QMessageBox* box = owner ? reusableBox(owner) : nullptr;
+    if (!box) {
+        runModal(std::nullopt, owner, text);
+        return;
+    }
+    box->setWindowTitle(Application::title());
+    box->setText(text);
+    fitTextWidth(*box);
+    runModal(*box);
 }
 
 void showInformation(const QString& caption, const QString& text)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace kestrune::test {
 namespace {
@@ -29,6 +30,34 @@ TEST(MessageBoxes, SimpleBoxIsModalCaptionedWithTheTitleWithOneOkAndNoIcon)
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_TRUE(box.okButton);
     EXPECT_TRUE(box.modal);
+}
+
+// The owner's box is shown again for each message (a long session shows
+// thousands): each showing must carry its own text, and a short message
+// must not keep the width a long one gave the box.
+TEST(MessageBoxes, BoxShownAgainCarriesEachTextAtItsOwnWidth)
+{
+    QWidget owner;
+    owner.show();
+    std::vector<int> widths;
+    std::vector<const QMessageBox*> boxes;
+    BoxWatcher watcher([&](QMessageBox& box) {
+        widths.push_back(box.width());
+        boxes.push_back(&box);
+    });
+    const QString longLine = QStringLiteral("Пасьянс написан для двух колод: сто четыре карты, восемь рядов тузов и двенадцать рабочих рядов.");
+    platform::showMessage(&owner, longLine);
+    platform::showMessage(&owner, QStringLiteral("Туз"));
+    platform::showMessage(&owner, longLine);
+
+    ASSERT_EQ(watcher.seen().size(), 3u);
+    EXPECT_EQ(watcher.seen()[0].text, longLine);
+    EXPECT_EQ(watcher.seen()[1].text, QStringLiteral("Туз"));
+    EXPECT_EQ(watcher.seen()[2].text, longLine);
+    EXPECT_EQ(boxes[0], boxes[1]) << "one box for the owner";
+    EXPECT_LT(widths[1], widths[0]) << "the short message shrank the box";
+    EXPECT_EQ(widths[2], widths[0]);
+    EXPECT_EQ(watcher.seen()[1].caption, QStringLiteral("Kestrune"));
 }
 
 TEST(MessageBoxes, TextThatLooksLikeMarkupIsShownAsWritten)
