@@ -259,13 +259,14 @@ TEST(BudgetTest, EndsInUnknownNeverInACrash)
     const Problem problem = dealOfClock(1000000000);
     Search roomy(TestMemory, {true, true});
     EXPECT_EQ(roomy.run(problem.deal, problem.start, {1000, std::chrono::seconds(20)}).verdict, Verdict::UnknownNodes);
-    // A table of a few thousand positions fills long before the node budget.
+    // A table of a few thousand positions, and a line of a few hundred
+    // steps, fill long before the node budget.
     Search cramped(std::size_t{64} << 10, {true, true});
     const SearchResult full = cramped.run(problem.deal, problem.start, {10'000'000, std::chrono::seconds(20)});
     EXPECT_EQ(full.verdict, Verdict::UnknownMemory);
     EXPECT_LE(full.nodes, cramped.capacity());
     // The same search object goes on to decide the next position afresh.
-    EXPECT_EQ(cramped.run(problem.deal, problem.start, {1000, std::chrono::seconds(20)}).verdict, Verdict::UnknownNodes);
+    EXPECT_EQ(cramped.run(problem.deal, problem.start, {100, std::chrono::seconds(20)}).verdict, Verdict::UnknownNodes);
 }
 
 TEST(WilsonTest, IntervalOfAShare)

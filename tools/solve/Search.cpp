@@ -13,7 +13,7 @@ namespace {
 
 // The stack of the line being tried takes an eighth of the memory share: a
 // depth-first line can grow as long as a good part of the positions it
-// meets, at 8 bytes a step.
+// meets. Half of it holds the steps, at 16 bytes each, half their moves.
 constexpr std::size_t StackShare = 8;
 // The clock is read once in so many positions.
 constexpr std::uint64_t ClockInterval = 4096;
@@ -54,8 +54,10 @@ Search::Search(std::size_t memoryBytes, SearchRules rules)
       keys_{rules.pruning, rules.pruning && !rules.gameEnding},
       visited_(memoryBytes - memoryBytes / StackShare)
 {
-    maxFrames_ = std::max<std::size_t>(memoryBytes / StackShare / sizeof(Frame), 16);
+    maxFrames_ = std::max<std::size_t>(memoryBytes / StackShare / 2 / sizeof(Frame), 16);
+    maxKept_ = memoryBytes / StackShare / 2 / sizeof(Move);
     frames_.reserve(maxFrames_);
+    kept_.reserve(maxKept_);
 }
 
 bool Search::ends(const CompactPosition& position) const
@@ -136,8 +138,18 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
     }
     visited_.add(fingerprintOf(start, keys_));
     MoveList moves;
-    std::size_t count = listMoves(position, moves);
+    // A new step's moves, just listed into `moves`, kept if there is room.
+    const auto keep = [&](Frame& frame, std::size_t count) {
+        frame.count = static_cast<std::uint16_t>(count);
+        frame.kept = kept_.size() + count <= maxKept_;
+        if (frame.kept) {
+            frame.begin = static_cast<std::uint32_t>(kept_.size());
+            kept_.insert(kept_.end(), moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+    };
+    kept_.clear();
     frames_.push_back({});
+    keep(frames_.back(), listMoves(position, moves));
 
     const auto stop = [&](Verdict verdict) {
         result.verdict = verdict;
@@ -145,16 +157,20 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
     };
     for (;;) {
         Frame& frame = frames_.back();
-        if (frame.next == count) {
+        if (frame.next == frame.count) {
             if (frames_.size() == 1)
                 break;
+            if (frame.kept)
+                kept_.resize(frame.begin);
             position.undo(frame.move, frame.storeSlot);
             frames_.pop_back();
-            // The way back: the moves of the step below are listed again.
-            count = listMoves(position, moves);
+            // The way back to a step whose moves found no room: they are listed again.
+            if (!frames_.back().kept)
+                listMoves(position, moves);
             continue;
         }
-        const Move move = moves[frame.next++];
+        const Move move = frame.kept ? kept_[frame.begin + frame.next] : moves[frame.next];
+        ++frame.next;
         const int storeSlot = position.storeSlot();
         position.play(move);
         if (position.allHome()) {
@@ -182,8 +198,8 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
             return stop(Verdict::UnknownTime);
         if (frames_.size() == maxFrames_)
             return stop(Verdict::UnknownMemory);
-        frames_.push_back({move, static_cast<std::int16_t>(storeSlot), 0});
-        count = listMoves(position, moves);
+        frames_.push_back({move, static_cast<std::int16_t>(storeSlot), 0, 0, false, 0});
+        keep(frames_.back(), listMoves(position, moves));
     }
     return stop(Verdict::NotWinnable);
 }

@@ -51,15 +51,19 @@ public:
     std::size_t capacity() const { return visited_.capacity(); }
 
 private:
-    // One step of the line being tried: the move that led to it and where to
-    // go on when the search comes back to it. The position itself is not
-    // kept: the search plays moves forward and takes them back.
+    // One step of the line being tried: the move that led to it, its own
+    // moves and which to try next. The position itself is not kept: the
+    // search plays moves forward and takes them back. Its moves are kept
+    // while there is room, else listed again on the way back to it.
     struct Frame {
         Move move;
         std::int16_t storeSlot = -1;
         std::uint16_t next = 0;
+        std::uint16_t count = 0;
+        bool kept = false;
+        std::uint32_t begin = 0; // where its moves lie in kept_
     };
-    static_assert(sizeof(Frame) <= 8);
+    static_assert(sizeof(Frame) <= 16);
 
     using MoveList = std::array<Move, 512>;
 
@@ -71,7 +75,9 @@ private:
     KeyRules keys_;
     VisitedSet visited_;
     std::vector<Frame> frames_;
+    std::vector<Move> kept_;
     std::size_t maxFrames_ = 0;
+    std::size_t maxKept_ = 0;
 };
 
 } // namespace kestrune::solve
