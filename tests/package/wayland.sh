@@ -88,6 +88,9 @@ while read -r output_scale qt_factor; do
 
     title=$(last_request set_title "$client_log")
     [ "$title" = "\"$TITLE\"" ] || fail "$case_name: title $title"
+    # The desktop finds the menu entry, and so the icon, by the window's app id.
+    app_id=$(last_request set_app_id "$client_log")
+    [ "$app_id" = '"io.github.kestrune.Kestrune"' ] || fail "$case_name: app id $app_id"
     # Wayland's sizes are in surface units: Qt's factor multiplies them, the
     # output's scale does not.
     min=$(last_request set_min_size "$client_log" | tr -d ',')
