@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace kestrune::solve {
 
@@ -17,6 +18,25 @@ namespace {
 constexpr std::size_t StackShare = 8;
 // The clock is read once in so many positions.
 constexpr std::uint64_t ClockInterval = 4096;
+// The first round's share of the node budget, how each later round grows,
+// and how far a move may overtake moves ranked before it in later rounds.
+// Measured on the first deals of clocks 1000000000 to 1000000199 at 200,000
+// positions: one search wins 97; rounds from 20,000 positions up by half,
+// shuffling moves of one rank only, 113; letting moves overtake two ranks
+// 141, four 151, any 157; rounds from 1,000 up by a tenth 166, from 500 up
+// by a twentieth 175. Many short rounds leave no round large enough to
+// exhaust a big deal, but no deal has yet been proven lost at any budget.
+constexpr std::uint64_t FirstRoundNodes = 500;
+constexpr std::uint64_t RoundGrowthPercent = 105;
+constexpr std::uint64_t TieSpan = 8;
+
+// splitmix64's finaliser: a well-mixed number from a few bits of input.
+constexpr std::uint64_t mix(std::uint64_t x)
+{
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
 
 // Moves most likely to lead home first: onto the aces row, then moves that
 // lay a card on a card, then the store's top onto an empty place, then the
@@ -67,7 +87,11 @@ bool Search::ends(const CompactPosition& position) const
 
 std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) const
 {
-    std::array<int, std::tuple_size_v<MoveList>> ranks;
+    std::array<std::uint32_t, std::tuple_size_v<MoveList>> ranks;
+    // The order among moves of one rank depends on the round, the depth and
+    // the move only: a step's moves listed again on the way back come in the
+    // order they were first tried, so no move is skipped or tried twice.
+    const std::uint64_t salt = shuffle_ == 0 ? 0 : mix(shuffle_ ^ frames_.size());
     std::size_t count = 0;
     // The source whose move onto an empty pile of either row was listed last.
     Place emptyAceRowFrom = PlaceOfDeck;
@@ -104,14 +128,18 @@ std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) 
         }
         if (count < moves.size()) {
             moves[count] = move;
-            ranks[count] = rank(position, move);
+            // Later rounds let a move overtake those ranked before it, but
+            // never one onto the aces row: that order is what finds wins at once.
+            const int r = rank(position, move);
+            const std::uint64_t tie = salt == 0 || r == 0 ? 0 : mix(salt ^ (std::uint64_t{move.from} << 8 | move.to)) % (TieSpan << 16);
+            ranks[count] = (static_cast<std::uint32_t>(r) << 16) + static_cast<std::uint32_t>(tie);
             ++count;
         }
     });
     // A stable sort by rank: few moves, few ranks.
     for (std::size_t i = 1; i < count; ++i) {
         const Move move = moves[i];
-        const int r = ranks[i];
+        const std::uint32_t r = ranks[i];
         std::size_t j = i;
         for (; j > 0 && ranks[j - 1] > r; --j) {
             moves[j] = moves[j - 1];
@@ -125,10 +153,36 @@ std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) 
 
 SearchResult Search::run(const DealCards& deal, const CompactState& start, Budget budget)
 {
+    const auto deadline = std::chrono::steady_clock::now() + budget.time;
+    // Drawn from the deal, so the same deal is searched the same way each time.
+    const std::uint64_t seed = fingerprintOf(start, keys_).low;
     SearchResult result;
+    std::uint64_t roundNodes = FirstRoundNodes;
+    for (std::uint64_t number = 0;; ++number) {
+        const std::uint64_t left = budget.nodes > result.nodes ? budget.nodes - result.nodes : 0;
+        const bool last = roundNodes >= left;
+        SearchResult tried = round(deal, start, last ? left : roundNodes, deadline, number == 0 ? 0 : mix(seed + number));
+        result.nodes += tried.nodes;
+        // A win from any round is a win. A round that ran its course tried
+        // every line, whatever its order, so its "not winnable" is exact;
+        // one cut short says nothing of the others. Time and memory run
+        // out for every round alike.
+        if (last || tried.verdict != Verdict::UnknownNodes) {
+            result.verdict = tried.verdict;
+            result.line = std::move(tried.line);
+            return result;
+        }
+        roundNodes = roundNodes * RoundGrowthPercent / 100;
+    }
+}
+
+SearchResult Search::round(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
+                           std::chrono::steady_clock::time_point deadline, std::uint64_t shuffle)
+{
+    SearchResult result;
+    shuffle_ = shuffle;
     visited_.startSearch();
     frames_.clear();
-    const auto began = std::chrono::steady_clock::now();
 
     CompactPosition position(deal, start);
     result.nodes = 1;
@@ -192,9 +246,9 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
         case VisitedSet::Added::New:
             break;
         }
-        if (++result.nodes >= budget.nodes)
+        if (++result.nodes >= nodes)
             return stop(Verdict::UnknownNodes);
-        if (result.nodes % ClockInterval == 0 && std::chrono::steady_clock::now() - began >= budget.time)
+        if (result.nodes % ClockInterval == 0 && std::chrono::steady_clock::now() >= deadline)
             return stop(Verdict::UnknownTime);
         if (frames_.size() == maxFrames_)
             return stop(Verdict::UnknownMemory);

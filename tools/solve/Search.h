@@ -39,6 +39,9 @@ struct SearchResult {
 // Depth-first search for a line of moves the game accepts to a position with
 // every card home, never passing a position where the game would end. One
 // Search takes its memory once and decides any number of positions in turn.
+// The node budget is spent in rounds, each a search afresh with its own
+// order of equal moves: a deal is won early on a good line or not at all, so
+// a few short tries beat one long one lost down a bad first choice.
 class Search {
 public:
     // `memoryBytes`: the share of the budget for the table of positions met
@@ -67,6 +70,10 @@ private:
 
     using MoveList = std::array<Move, 512>;
 
+    // One depth-first search from the start, within `nodes` positions; its
+    // moves of equal rank in an order drawn from `shuffle` (0: as listed).
+    SearchResult round(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
+                       std::chrono::steady_clock::time_point deadline, std::uint64_t shuffle);
     // The position's moves in the order they are tried.
     std::size_t listMoves(const CompactPosition& position, MoveList& moves) const;
     bool ends(const CompactPosition& position) const;
@@ -78,6 +85,7 @@ private:
     std::vector<Move> kept_;
     std::size_t maxFrames_ = 0;
     std::size_t maxKept_ = 0;
+    std::uint64_t shuffle_ = 0;
 };
 
 } // namespace kestrune::solve
