@@ -43,8 +43,6 @@ const Clock& TForm1::systemClock()
 TForm1::TForm1(const Clock& clock) : ui(std::make_unique<Ui::TForm1>()), game_(*this, clock)
 {
     ui->setupUi(this);
-    // For every window of the program, the boxes without an owner too.
-    QGuiApplication::setWindowIcon(images::appIcon());
     IList.fill(images::ImageCount, images::paintCardImage, devicePixelRatioF());
 
     ui->Surface->onPaint([this] { FormPaint(); });
@@ -94,6 +92,14 @@ void TForm1::redrawTable()
 void TForm1::FormPaint()
 {
     redrawTable();
+    if (!iconGiven_) {
+        iconGiven_ = true;
+        // The first frame need not wait for the icon's seven sizes: the
+        // window manager gets them just after it, before any box can open.
+        // Set for the application, so that the boxes without an owner have it too.
+        QMetaObject::invokeMethod(
+            this, [] { QGuiApplication::setWindowIcon(images::appIcon()); }, Qt::QueuedConnection);
+    }
 }
 
 void TForm1::FormMouseUp(platform::MouseButton button, int x, int y)

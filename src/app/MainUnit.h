@@ -47,6 +47,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     platform::ImageList IList;
     Game game_;
+    bool iconGiven_ = false;
 };
 
 } // namespace kestrune

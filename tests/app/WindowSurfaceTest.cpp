@@ -18,7 +18,12 @@ TEST_F(WindowSurfaceTest, TitleIsExactlyTheGamesName)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Пасьянс -=Kestrune=-"));
     // A display name would be appended to the title by the window system.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(WindowSurfaceTest, WindowAndOwnerlessBoxesGetTheIconOnceTheTableIsShown)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
 }
 
 TEST_F(WindowSurfaceTest, MinimiseButtonButNoMaximiseButton)
