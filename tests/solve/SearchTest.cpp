@@ -254,6 +254,54 @@ TEST(WinningLineTest, PlaysToTheWinThroughTheGame)
     EXPECT_GE(won, 2);
 }
 
+// The budget is spent in rounds with orders drawn from the deal: a deal is
+// searched the same way by any search object, every time, and a round cut
+// short never claims "not winnable".
+TEST(RoundsTest, SameDealSameLineEveryTime)
+{
+    // Won only after the first rounds, at a few thousand positions.
+    const Problem problem = dealOfClock(1000000005);
+    const Budget budget{200'000, std::chrono::seconds(20)};
+    Search first(TestMemory, {true, true});
+    const SearchResult once = first.run(problem.deal, problem.start, budget);
+    ASSERT_EQ(once.verdict, Verdict::Winnable);
+    EXPECT_GT(once.nodes, 1000u);
+    const SearchResult again = first.run(problem.deal, problem.start, budget);
+    Search other(TestMemory, {true, true});
+    const SearchResult elsewhere = other.run(problem.deal, problem.start, budget);
+    for (const SearchResult* result : {&again, &elsewhere}) {
+        EXPECT_EQ(result->verdict, once.verdict);
+        EXPECT_EQ(result->nodes, once.nodes);
+        EXPECT_TRUE(result->line == once.line);
+    }
+}
+
+TEST(RoundsTest, NotWinnableOnlyFromARoundRunToItsEnd)
+{
+    // The king over the last queen can never move: every other place holds a
+    // king of a complete suit, and the queens dealt onto them bury them
+    // deeper. Dealing the queens one by one, each onto any free king or
+    // kept on the store, makes a tree too large for the first rounds.
+    std::string position = HOME7 "A7=H11; W0=QH KH; ";
+    for (int pile = 1; pile < WorkZonePiles; ++pile)
+        position += "W" + std::to_string(pile) + "=KC; ";
+    position += "D=";
+    for (int i = 0; i < 4; ++i)
+        position += "QC ";
+    const Layout layout = layCompact(position);
+    for (const SearchRules rules : {SearchRules{true, true}, SearchRules{true, false}, SearchRules{false, true}, SearchRules{false, false}}) {
+        Search search(TestMemory, rules);
+        const SearchResult full = search.run(layout.deal, layout.state, Large);
+        ASSERT_EQ(full.verdict, Verdict::NotWinnable);
+        EXPECT_GT(full.nodes, 10'000u);
+        // One position short, the last round is cut before it has tried every line.
+        const SearchResult cut = search.run(layout.deal, layout.state, {full.nodes - 1, std::chrono::seconds(20)});
+        EXPECT_EQ(cut.verdict, Verdict::UnknownNodes);
+        RecordProperty(std::string("nodes_") + (rules.gameEnding ? "ending_" : "rules_") + (rules.pruning ? "pruned" : "plain"),
+                       std::to_string(full.nodes));
+    }
+}
+
 TEST(BudgetTest, EndsInUnknownNeverInACrash)
 {
     const Problem problem = dealOfClock(1000000000);
