@@ -4,12 +4,15 @@
 // A broken invariant writes the script that shows it to
 // $KESTRUNE_FUZZ_REPRODUCER (default kestrune-fuzz-failure.replay), prints
 // it and aborts. With $KESTRUNE_FUZZ_TRACE set, each command is written to
-// that file before it is played, for inputs that crash outright.
+// that file before it is played, for inputs that crash outright. At exit it
+// prints how much play the run covered, so that a faster run can be told
+// from one that plays less.
 #include "ByteScript.h"
 #include "CheckedSession.h"
 #include "Script.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -26,6 +29,35 @@ std::string envOr(const char* name, std::string fallback)
 {
     const char* value = std::getenv(name);
     return value && *value ? std::string(value) : fallback;
+}
+
+// Inputs a second alone would reward playing less: the figures a run's
+// speed is judged by are the commands and the deals it played.
+struct PlayCounts {
+    long inputs = 0;
+    long commands = 0;
+    long deals = 0;      // starts, menu new games and deals after a used-up table
+    long finalDeals = 0; // of those, games played until the table was used up
+};
+
+PlayCounts counts;
+
+void printCounts()
+{
+    std::fprintf(stderr, "kestrune-fuzz: %ld inputs, %ld commands, %ld deals, %ld played to a used-up table\n",
+                 counts.inputs, counts.commands, counts.deals, counts.finalDeals);
+}
+
+void count(const CheckedSession& session)
+{
+    static const bool registered = std::atexit(printCounts) == 0;
+    (void)registered;
+    ++counts.inputs;
+    counts.commands += static_cast<long>(session.played().size());
+    for (const Command& command : session.played())
+        counts.deals += command.kind == Command::Kind::Start || command.kind == Command::Kind::New ? 1 : 0;
+    counts.deals += session.finalDeals();
+    counts.finalDeals += session.finalDeals();
 }
 
 [[noreturn]] void reportFault(const std::string& fault, const Script& played)
@@ -58,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fault = script ? playChecked(*script, session) : playBytes(bytes, session);
     if (!fault.empty())
         reportFault(fault, session.played());
+    count(session);
     session.trace(nullptr);
     return 0;
 }
