@@ -6,6 +6,7 @@
 #include "engine/GameTexts.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace kestrune::test {
 namespace {
@@ -79,8 +80,7 @@ TEST_F(MessageBoxTest, RulesBoxLeavesTheTableAndTheMenuUsable)
     EXPECT_EQ(ownerlessBoxes().size(), 2u);
 
     choose("Exit");
-    processEvents();
-    EXPECT_TRUE(ownerlessBoxes().empty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return ownerlessBoxes().empty(); }));
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -89,8 +89,7 @@ TEST_F(MessageBoxTest, ClosingTheWindowClosesTheRulesBoxes)
     choose("Rules");
     ASSERT_EQ(ownerlessBoxes().size(), 1u);
     window.close();
-    processEvents();
-    EXPECT_TRUE(ownerlessBoxes().empty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return ownerlessBoxes().empty(); }));
 }
 
 // The rules box breaks its two paragraphs, lines 3 and 10, and nothing
@@ -110,7 +109,7 @@ TEST_F(MessageBoxTest, RulesBoxWrapsOnlyTheTwoParagraphs)
             EXPECT_EQ(lines[line], 1) << "line " << line + 1;
     }
     choose("Exit");
-    processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([] { return ownerlessBoxes().empty(); }));
 }
 
 TEST_F(MessageBoxTest, AboutBoxShowsTheCreditOnOneLine)
@@ -134,7 +133,7 @@ TEST_F(MessageBoxTest, RulesIconHasAPixelForEveryDevicePixel)
     EXPECT_EQ(icon.size(), QSize(32, 32) * ratio);
     EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(32, 32));
     choose("Exit");
-    processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([] { return ownerlessBoxes().empty(); }));
 }
 
 TEST(RulesText, HasEighteenLinesWithTheHeadingIndentedByTwoTabs)

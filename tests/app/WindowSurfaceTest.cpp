@@ -84,7 +84,7 @@ TEST_F(WindowSurfaceTest, ResizingMovesNothing)
 {
     const QPoint aceRowPlace = surface->mapTo(&window, QPoint(15, 15));
     window.resize(500, 260);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return statusBar->geometry().bottom() == window.height() - 1; }));
     EXPECT_EQ(surface->mapTo(&window, QPoint(15, 15)), aceRowPlace);
     EXPECT_EQ(statusBar->geometry().bottom(), window.height() - 1);
     EXPECT_EQ(statusBar->panel(0)->width(), 300);
@@ -98,7 +98,7 @@ TEST_F(WindowSurfaceTest, ReleasesOnTheStatusBarReachNothingEvenOverAPile)
 {
     // Small enough for the status bar to lie where work-zone pile 6 answers.
     window.resize(500, window.menuBar()->height() + 19 + 230);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return statusBar->geometry().bottom() == window.height() - 1; }));
     const QPoint onBar = statusBar->mapTo(&window, QPoint(50, 5));
     const QPoint onTable = onBar - surface->mapTo(&window, QPoint(0, 0));
     ASSERT_TRUE(layout::inCardRect({15, 217}, onTable.x(), onTable.y())) << onTable.y();
@@ -121,8 +121,7 @@ TEST_F(WindowSurfaceTest, ImagesAreKeptAtTheWindowsPixelRatio)
 TEST_F(WindowSurfaceTest, ExitClosesTheWindow)
 {
     choose("Exit");
-    QTest::qWait(10);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -73,8 +74,7 @@ TEST(Application, ClosingTheMainFormEndsTheRunAndClosesBoxesWithoutOwner)
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(wasVisible);
-    processEvents();
-    EXPECT_TRUE(ownerlessBoxes().empty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return ownerlessBoxes().empty(); }));
 }
 
 TEST(Application, TerminateEndsTheRunAfterTheCurrentEvent)

@@ -3,8 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QTest>
 
 namespace kestrune::test {
 
@@ -56,13 +54,6 @@ std::vector<QMessageBox*> ownerlessBoxes()
             boxes.push_back(box);
     }
     return boxes;
-}
-
-void processEvents()
-{
-    for (int round = 0; round < 5; ++round)
-        QCoreApplication::processEvents();
-    QTest::qWait(20);
 }
 
 } // namespace kestrune::test

@@ -48,7 +48,4 @@ SeenBox describe(const QMessageBox& box);
 // The open message boxes that have no owner, in no particular order.
 std::vector<QMessageBox*> ownerlessBoxes();
 
-// Lets queued events run, such as the error box that follows a fault.
-void processEvents();
-
 } // namespace kestrune::test

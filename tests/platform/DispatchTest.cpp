@@ -3,6 +3,7 @@
 
 #include "platform/Dispatch.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -18,7 +19,7 @@ TEST(Dispatch, FaultIsShownAfterTheHandlerAndTheProgramGoesOn)
     after = true;
     // Not while the event that failed is still being handled.
     EXPECT_TRUE(watcher.seen().empty());
-    processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().empty(); }));
 
     EXPECT_TRUE(after);
     ASSERT_EQ(watcher.seen().size(), 1u);
@@ -28,8 +29,7 @@ TEST(Dispatch, FaultIsShownAfterTheHandlerAndTheProgramGoesOn)
 
     int runs = 0;
     platform::dispatch([&] { ++runs; });
-    processEvents();
-    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }));
     EXPECT_EQ(watcher.seen().size(), 1u);
 }
 
@@ -37,7 +37,7 @@ TEST(Dispatch, FaultOfAnotherKindGivesABoxWithoutText)
 {
     BoxWatcher watcher;
     platform::dispatch([] { throw 7; });
-    processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().empty(); }));
     ASSERT_EQ(watcher.seen().size(), 1u);
     EXPECT_TRUE(watcher.seen()[0].text.isEmpty());
     EXPECT_EQ(watcher.seen()[0].icon, QMessageBox::Critical);
@@ -48,7 +48,7 @@ TEST(Dispatch, EachFaultGetsItsOwnBox)
     BoxWatcher watcher;
     platform::dispatch([] { throw std::runtime_error("первый"); });
     platform::dispatch([] { throw std::runtime_error("второй"); });
-    processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.seen().size() == 2; }));
     ASSERT_EQ(watcher.seen().size(), 2u);
     EXPECT_EQ(watcher.seen()[0].text, QStringLiteral("первый"));
     EXPECT_EQ(watcher.seen()[1].text, QStringLiteral("второй"));

@@ -3,6 +3,7 @@
 
 #include "platform/DrawingSurface.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -90,14 +91,15 @@ TEST_F(DrawingSurfaceTest, BackgroundIsItsColourAndThePaintHandlerDrawsOnTheCanv
 
 TEST_F(DrawingSurfaceTest, DrawingOutsideAPaintAsksForOne)
 {
-    QTest::qWait(20);
+    // Up to date first, with no repaint still on its way.
+    surface.repaint();
+    QCoreApplication::processEvents();
     int paints = 0;
     surface.onPaint([&] { ++paints; });
     QPixmap dot(1, 1);
     surface.canvas().drawPixmap(0, 0, dot);
     EXPECT_EQ(paints, 0);
-    QTest::qWait(50);
-    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints >= 1; }));
 }
 
 TEST_F(DrawingSurfaceTest, FaultInAHandlerIsShownAndTheSurfaceGoesOnWorking)
@@ -112,8 +114,7 @@ TEST_F(DrawingSurfaceTest, FaultInAHandlerIsShownAndTheSurfaceGoesOnWorking)
     surface.onPaint([] { throw std::runtime_error("сбой при рисовании"); });
     QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(10, 10));
     const QImage shot = surface.grab().toImage();
-    processEvents();
-    ASSERT_GE(watcher.seen().size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.seen().size() >= 2; }));
     EXPECT_EQ(watcher.seen()[0].text, QStringLiteral("сбой при отпускании"));
     EXPECT_EQ(watcher.seen()[1].text, QStringLiteral("сбой при рисовании"));
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 128, 0));

@@ -5,6 +5,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -86,8 +87,7 @@ TEST(MessageBoxes, InformationBoxReturnsAtOnceAndLeavesEveryWindowUsable)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     Application::terminate();
-    processEvents();
-    EXPECT_TRUE(ownerlessBoxes().empty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return ownerlessBoxes().empty(); }));
 }
 
 struct ExceptionCase {
