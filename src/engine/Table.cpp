@@ -8,16 +8,6 @@
 
 namespace kestrune {
 
-bool Table::hasCards(std::int32_t area, std::int32_t pile) const
-{
-    return height(area, pile) > 0;
-}
-
-int Table::count(std::int32_t area, std::int32_t pile) const
-{
-    return height(area, pile);
-}
-
 Card Table::topCard(std::int32_t area, std::int32_t pile, TableView& view) const
 {
     const int top = height(area, pile) - 1;

@@ -34,8 +34,10 @@ public:
     static constexpr int PilesPerArea = 13;
     static constexpr int Slots = 104;
 
-    bool hasCards(std::int32_t area, std::int32_t pile) const;
-    int count(std::int32_t area, std::int32_t pile) const;
+    // Asked hundreds of times a search: defined here, so that every caller
+    // reads the height in place rather than through a call.
+    bool hasCards(std::int32_t area, std::int32_t pile) const { return height(area, pile) > 0; }
+    int count(std::int32_t area, std::int32_t pile) const { return height(area, pile); }
 
     // On an empty pile both report the misuse through the view and return a
     // copy of the first slot of the grid, changing nothing.
