@@ -38,9 +38,10 @@ struct PlayCounts {
     long commands = 0;
     long deals = 0;      // starts, menu new games and deals after a used-up table
     long finalDeals = 0; // of those, games played until the table was used up
-    // Of every command played, in order: two builds that print the same
+    // Of every input's commands in order, summed over the inputs, which
+    // libFuzzer runs in no fixed order: two builds that print the same
     // digest for the same inputs played the same games.
-    std::uint64_t digest = 14695981039346656037u;
+    std::uint64_t digest = 0;
 };
 
 PlayCounts counts;
@@ -59,14 +60,16 @@ void count(const CheckedSession& session)
     (void)registered;
     ++counts.inputs;
     counts.commands += static_cast<long>(session.played().size());
+    std::uint64_t digest = 14695981039346656037u;
     for (const Command& command : session.played()) {
         counts.deals += command.kind == Command::Kind::Start || command.kind == Command::Kind::New ? 1 : 0;
         for (const std::uint64_t field :
              {static_cast<std::uint64_t>(command.kind), static_cast<std::uint64_t>(command.seconds),
               static_cast<std::uint64_t>(command.button), static_cast<std::uint64_t>(static_cast<std::uint32_t>(command.x)),
               static_cast<std::uint64_t>(static_cast<std::uint32_t>(command.y))})
-            counts.digest = (counts.digest ^ field) * 1099511628211u;
+            digest = (digest ^ field) * 1099511628211u;
     }
+    counts.digest += digest;
     counts.deals += session.finalDeals();
     counts.finalDeals += session.finalDeals();
 }

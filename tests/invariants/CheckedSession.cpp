@@ -128,21 +128,26 @@ std::string CheckedSession::checkAfter(const Command& command)
         if (std::string fault = checkOffTable(game); !fault.empty())
             return fault;
     // Whole piles where a deal starts afresh; between deals the cards in
-    // play, as a command touches nothing else. The checks are functions of
-    // the played position: one equal to the last checked (a pick-up, a miss,
-    // a clock, a dump) would give the same verdict again, and a redraw since
-    // then has drawn that same table.
-    if (!finalDeal && !dealt && lastChecked_ && lastChecked_->matches(game))
+    // play, as a command touches nothing else.
+    if (finalDeal || dealt)
+        if (std::string fault = checkPosition(game); !fault.empty())
+            return fault;
+    // The checks are functions of the played position, read where it
+    // changed: a pile equal to the one last checked gives the same verdict.
+    // A position equal in all (a pick-up put back, a miss, a clock, a dump)
+    // needs nothing more: a redraw since then has drawn that same table, and
+    // the move search read it then.
+    bool changed = false;
+    if (std::string fault = tracked_.check(game, changed); !fault.empty())
+        return fault;
+    if (!changed && !finalDeal && !dealt)
         return {};
-    if (std::string fault = view_.checkScreen(game); !fault.empty())
-        return fault;
-    const PlayedPosition now(game);
-    if (std::string fault = finalDeal || dealt ? checkPosition(game) : checkCardsInPlay(game); !fault.empty())
-        return fault;
-    if (std::string fault = checkMoveSearchChangesNothing(session_.game(), now); !fault.empty())
-        return fault;
-    lastChecked_ = now;
-    return {};
+    std::string fault = view_.checkScreen(game);
+    if (fault.empty())
+        fault = checkMoveSearchChangesNothing(session_.game(), tracked_);
+    if (!fault.empty())
+        tracked_.forget();
+    return fault;
 }
 
 void CheckedSession::reset()
@@ -150,7 +155,7 @@ void CheckedSession::reset()
     session_.reset();
     view_.forget();
     played_.clear();
-    lastChecked_.reset();
+    tracked_.forget();
     finalDeals_ = 0;
     trace_ = nullptr;
 }

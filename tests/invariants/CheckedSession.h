@@ -4,6 +4,7 @@
 #include "PositionChecks.h"
 #include "Script.h"
 #include "Session.h"
+#include "TrackedPosition.h"
 
 #include "engine/Game.h"
 #include "engine/TableView.h"
@@ -92,7 +93,7 @@ private:
     WatchingView view_;
     replay::Session session_{view_};
     // The position after the last command whose checks all passed.
-    std::optional<PlayedPosition> lastChecked_;
+    TrackedPosition tracked_;
     Script played_;
     int finalDeals_ = 0;
     std::ostream* trace_ = nullptr;

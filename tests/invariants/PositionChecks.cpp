@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PositionChecks.h"
 
+#include "TrackedPosition.h"
+
 #include "engine/Game.h"
 #include "engine/MoveFinder.h"
 #include "engine/TableView.h"
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 namespace kestrune::proof {
 
@@ -30,55 +31,48 @@ bool onTable(std::int32_t area, std::int32_t pile)
            (area == Store && pile == StorePile);
 }
 
-struct PileRef {
-    std::int32_t area;
-    std::int32_t pile;
-};
-
-// The 21 piles of the table, in grid order.
-constexpr std::array<PileRef, AceRowPiles + WorkZonePiles + 1> tablePiles = [] {
-    std::array<PileRef, AceRowPiles + WorkZonePiles + 1> piles{};
-    std::size_t index = 0;
-    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
-        piles[index++] = {AceRow, pile};
-    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
-        piles[index++] = {WorkZone, pile};
-    piles[index] = {Store, StorePile};
-    return piles;
-}();
-
 // A pile's slots are one array; reading them through one pointer rather than
 // a call a slot keeps the scans cheap.
 const Card* slotsOf(const Table& table, PileRef ref) { return &table.slot(ref.area, ref.pile, 0); }
 
 enum class Reach { CardsInPlay, WholePiles };
 
+} // namespace
+
+std::string scanPile(const Table& table, std::int32_t area, std::int32_t pile, FaceCounts& seen, bool wholePile)
+{
+    const Card* cards = slotsOf(table, {area, pile});
+    const int height = table.count(area, pile);
+    const int end = wholePile ? Table::Slots : std::clamp(height + 2, 0, Table::Slots);
+    int occupied = 0;
+    while (occupied < end && cards[occupied].present)
+        ++occupied;
+    for (int slot = occupied + 1; slot < end; ++slot)
+        if (cards[slot].present)
+            return "pile " + where(area, pile) + " has a gap below slot " + std::to_string(slot);
+    for (int slot = 0; slot < occupied; ++slot) {
+        if (!validCard(cards[slot]))
+            return "pile " + where(area, pile) + " holds no card " + cardText(cards[slot]);
+        ++seen[static_cast<std::size_t>(imageIndex(cards[slot]))];
+    }
+    // What the table says it holds must be what its slots hold.
+    if (height != occupied || table.hasCards(area, pile) != (occupied > 0))
+        return "pile " + where(area, pile) + " holds " + std::to_string(occupied) + " cards but counts " +
+               std::to_string(height);
+    return {};
+}
+
+namespace {
+
 // Counts every card of the table's piles into `seen`; reports gaps and
 // cards that are no card at all. With CardsInPlay it reads each pile up to
 // two slots past its height, where a card pushed one or two slots too high
 // would stand; WholePiles reads all 104 slots.
-std::string scanPiles(const Table& table, std::array<int, SuitCount * RankCount>& seen, Reach reach)
+std::string scanPiles(const Table& table, FaceCounts& seen, Reach reach)
 {
-    for (const PileRef ref : tablePiles) {
-        const Card* cards = slotsOf(table, ref);
-        const int height = table.count(ref.area, ref.pile);
-        const int end = reach == Reach::WholePiles ? Table::Slots : std::clamp(height + 2, 0, Table::Slots);
-        int occupied = 0;
-        while (occupied < end && cards[occupied].present)
-            ++occupied;
-        for (int slot = occupied + 1; slot < end; ++slot)
-            if (cards[slot].present)
-                return "pile " + where(ref.area, ref.pile) + " has a gap below slot " + std::to_string(slot);
-        for (int slot = 0; slot < occupied; ++slot) {
-            if (!validCard(cards[slot]))
-                return "pile " + where(ref.area, ref.pile) + " holds no card " + cardText(cards[slot]);
-            ++seen[static_cast<std::size_t>(imageIndex(cards[slot]))];
-        }
-        // What the table says it holds must be what its slots hold.
-        if (height != occupied || table.hasCards(ref.area, ref.pile) != (occupied > 0))
-            return "pile " + where(ref.area, ref.pile) + " holds " + std::to_string(occupied) + " cards but counts " +
-                   std::to_string(height);
-    }
+    for (const PileRef ref : tablePiles)
+        if (std::string broken = scanPile(table, ref.area, ref.pile, seen, reach == Reach::WholePiles); !broken.empty())
+            return broken;
     return {};
 }
 
@@ -93,7 +87,9 @@ std::string scanOffTableHeights(const Table& table)
     return {};
 }
 
-std::string scanDeck(const Deck& deck, std::array<int, SuitCount * RankCount>& seen)
+} // namespace
+
+std::string scanDeck(const Deck& deck, FaceCounts& seen)
 {
     bool reached = false;
     int present = 0;
@@ -113,6 +109,19 @@ std::string scanDeck(const Deck& deck, std::array<int, SuitCount * RankCount>& s
     }
     if (deck.count() != present || deck.hasCards() != (present > 0))
         return "the deck holds " + std::to_string(present) + " cards but counts " + std::to_string(deck.count());
+    return {};
+}
+
+std::string checkFaceCounts(const FaceCounts& seen)
+{
+    for (std::size_t face = 0; face < seen.size(); ++face) {
+        if (seen[face] != 2) {
+            Card card;
+            card.suit = static_cast<std::int32_t>(face) / RankCount;
+            card.rank = static_cast<std::int32_t>(face) % RankCount;
+            return "card " + cardText(card) + " is there " + std::to_string(seen[face]) + " times";
+        }
+    }
     return {};
 }
 
@@ -139,21 +148,17 @@ std::string checkHeldCard(const Game& game)
     return {};
 }
 
+namespace {
+
 std::string checkAt(const Game& game, Reach reach)
 {
-    std::array<int, SuitCount * RankCount> seen{};
+    FaceCounts seen{};
     if (std::string broken = scanPiles(game.table(), seen, reach); !broken.empty())
         return broken;
     if (std::string broken = scanDeck(game.deck(), seen); !broken.empty())
         return broken;
-    for (std::size_t face = 0; face < seen.size(); ++face) {
-        if (seen[face] != 2) {
-            Card card;
-            card.suit = static_cast<std::int32_t>(face) / RankCount;
-            card.rank = static_cast<std::int32_t>(face) % RankCount;
-            return "card " + cardText(card) + " is there " + std::to_string(seen[face]) + " times";
-        }
-    }
+    if (std::string broken = checkFaceCounts(seen); !broken.empty())
+        return broken;
     if (reach == Reach::WholePiles)
         if (std::string broken = scanOffTableHeights(game.table()); !broken.empty())
             return broken;
@@ -179,62 +184,8 @@ std::string checkOffTable(const Game& game)
     return {};
 }
 
-PlayedPosition::PlayedPosition(const Game& game) : held_(game.selection())
+std::string checkMoveSearchChangesNothing(Game& game, const TrackedPosition& before)
 {
-    static_assert(TablePiles == tablePiles.size());
-    const Table& table = game.table();
-    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
-        heights_[index] = table.count(tablePiles[index].area, tablePiles[index].pile);
-        const std::size_t bytes = sizeof(Card) * static_cast<std::size_t>(std::clamp(heights_[index] + 2, 0, Table::Slots));
-        if (used_ + bytes > slots_.size()) {
-            overflows_ = true;
-            return;
-        }
-        // Card is trivially copyable: its slots copy and compare as bytes.
-        std::memcpy(slots_.data() + used_, slotsOf(table, tablePiles[index]), bytes);
-        used_ += bytes;
-    }
-    std::memcpy(deck_.data(), game.deck().cards().data(), deck_.size());
-}
-
-int PlayedPosition::firstChangedPile(const Game& game) const
-{
-    const Table& table = game.table();
-    std::size_t at = 0;
-    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
-        const PileRef ref = tablePiles[index];
-        const std::size_t bytes = sizeof(Card) * static_cast<std::size_t>(std::clamp(heights_[index] + 2, 0, Table::Slots));
-        if (heights_[index] != table.count(ref.area, ref.pile) ||
-            std::memcmp(slots_.data() + at, slotsOf(table, ref), bytes) != 0)
-            return ref.area * 100 + ref.pile;
-        at += bytes;
-    }
-    return -1;
-}
-
-bool PlayedPosition::deckDiffers(const Game& game) const
-{
-    return std::memcmp(deck_.data(), game.deck().cards().data(), deck_.size()) != 0;
-}
-
-bool PlayedPosition::matches(const Game& game) const
-{
-    const Selection& held = game.selection();
-    // Cheapest first: most commands that change anything change a pile.
-    return !overflows_ && held.suit == held_.suit && held.rank == held_.rank && held.area == held_.area &&
-           held.pile == held_.pile && firstChangedPile(game) < 0 && !deckDiffers(game);
-}
-
-std::string checkMoveSearchChangesNothing(Game& game) { return checkMoveSearchChangesNothing(game, PlayedPosition(game)); }
-
-std::string checkMoveSearchChangesNothing(Game& game, const PlayedPosition& before)
-{
-    // Each pile of the table up to two slots past its top, as checkCardsInPlay
-    // reads it, and its height; the whole piles are checkPosition's at every
-    // deal.
-    if (before.overflows())
-        return "the table holds more cards than the two packs";
-
     support::NullView view;
     findMove(game.table(), game.deck(), view);
 

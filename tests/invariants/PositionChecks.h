@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace kestrune::proof {
@@ -25,48 +26,49 @@ std::string checkPosition(const Game& game);
 // command; checkPosition wherever a deal starts afresh and at the end.
 std::string checkCardsInPlay(const Game& game);
 
+struct PileRef {
+    std::int32_t area;
+    std::int32_t pile;
+};
+
+// The 21 piles of the table, in grid order.
+inline constexpr std::array<PileRef, AceRowPiles + WorkZonePiles + 1> tablePiles = [] {
+    std::array<PileRef, AceRowPiles + WorkZonePiles + 1> piles{};
+    std::size_t index = 0;
+    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
+        piles[index++] = {AceRow, pile};
+    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+        piles[index++] = {WorkZone, pile};
+    piles[index] = {Store, StorePile};
+    return piles;
+}();
+
+// The parts the checks above are made of, for a check that reads only what
+// changed (TrackedPosition.h). How often each face is there, by imageIndex.
+using FaceCounts = std::array<int, SuitCount * RankCount>;
+// One pile of the table: counts its cards into `seen`; reports a gap, a slot
+// that holds no card, a height that is not what the slots hold. Reads the
+// whole pile, or up to two slots past its top.
+std::string scanPile(const Table& table, std::int32_t area, std::int32_t pile, FaceCounts& seen, bool wholePile);
+// The deck: counts its present records into `seen`; they must be a suffix
+// of its array, of valid cards, as many as it counts.
+std::string scanDeck(const Deck& deck, FaceCounts& seen);
+// Each face twice.
+std::string checkFaceCounts(const FaceCounts& seen);
+// A card in hand is on top of the pile it names.
+std::string checkHeldCard(const Game& game);
+
 // Only the 21 piles of the table hold cards; the rest of the grid stays
 // empty, slot by slot. Kept apart from checkPosition because it reads the
 // whole grid, 13 times the slots of the table's piles.
 std::string checkOffTable(const Game& game);
 
-// All that checkCardsInPlay and the move search read of a game: each table
-// pile's height and its slots up to two past its top, the deck's records and
-// the card in hand, as bytes. The checks are functions of these alone, so a
-// position equal to one already checked needs no checking again.
-class PlayedPosition {
-public:
-    explicit PlayedPosition(const Game& game);
-
-    // More than 104 cards and two slots a pile on the table: a fault that
-    // checkCardsInPlay names; such a position is never equal to another.
-    bool overflows() const { return overflows_; }
-    // Whether `game` still stands as taken here. Compared in place, so that
-    // an unchanged position costs no copy.
-    bool matches(const Game& game) const;
-    // The first table pile (as area * 100 + pile) whose height or slots in
-    // `game` differ from the ones taken here, or -1.
-    int firstChangedPile(const Game& game) const;
-    bool deckDiffers(const Game& game) const;
-
-private:
-    static constexpr std::size_t TablePiles = 21;
-    static constexpr std::size_t Capacity = Deck::Size + 2 * TablePiles;
-
-    // Written up to `used_` bytes before anything reads them.
-    alignas(Card) std::array<std::byte, sizeof(Card) * Capacity> slots_;
-    alignas(Card) std::array<std::byte, sizeof(Card) * Deck::Size> deck_;
-    std::array<int, TablePiles> heights_{};
-    std::size_t used_ = 0;
-    Selection held_;
-    bool overflows_ = false;
-};
+class TrackedPosition;
 
 // The search for a move must leave the table and the deck as they were:
-// the deck, each pile's height and its slots up to two past its top.
-std::string checkMoveSearchChangesNothing(Game& game);
-// The same from a position taken of `game` as it stands.
-std::string checkMoveSearchChangesNothing(Game& game, const PlayedPosition& before);
+// the deck, each pile's height and its slots up to two past its top, as
+// `before` holds them of `game` as it stands.
+std::string checkMoveSearchChangesNothing(Game& game, const TrackedPosition& before);
 
 // A deal just made: one card on each work-zone pile and on the store, the
 // aces row empty, 91 cards to deal, nothing held.

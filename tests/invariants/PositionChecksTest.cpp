@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CheckedSession.h"
 #include "PositionChecks.h"
+#include "TrackedPosition.h"
 
 #include "engine/GameTexts.h"
 #include "engine/Layout.h"
@@ -33,9 +34,17 @@ TEST_P(BrokenPosition, IsReported)
 {
     ASSERT_EQ(checkPosition(game), "");
     ASSERT_EQ(checkFreshDeal(game), "");
+    // The session's check reads only what changed since the position it
+    // last passed: the fault must show there too.
+    TrackedPosition tracked;
+    bool changed = false;
+    ASSERT_EQ(tracked.check(game, changed), "");
     GetParam().plant(game, view);
     EXPECT_NE(checkPosition(game).find(GetParam().fault), std::string::npos) << checkPosition(game);
     EXPECT_NE(checkCardsInPlay(game).find(GetParam().fault), std::string::npos) << checkCardsInPlay(game);
+    const std::string trackedFault = tracked.check(game, changed);
+    EXPECT_NE(trackedFault.find(GetParam().fault), std::string::npos) << trackedFault;
+    EXPECT_TRUE(changed);
 }
 
 Card topOf(const Game& game, std::int32_t area, std::int32_t pile)
@@ -131,32 +140,59 @@ TEST(WatchingView, TakesMisuseReportsAndFalseWinsAsFaults)
     EXPECT_TRUE(view.takeFinalVerdict());
 }
 
-// The session skips the checks on a position equal to the last one checked:
-// the card in hand, every pile and the deck must count in that equality.
-TEST(PlayedPosition, EqualsOnlyTheSamePosition)
+// The session skips the checks on a position equal to the last one checked,
+// and reads again only the piles that differ: the card in hand, every pile
+// and the deck must count as a change, and so must a card changed below a
+// pile's top, where the cards still add up.
+TEST(TrackedPosition, SeesEveryChange)
 {
     support::NullView view;
     ManualClock clock{1000000000};
     Game game(view, clock);
     game.newDeal();
-    const PlayedPosition dealt(game);
-    EXPECT_TRUE(dealt.matches(game));
+    TrackedPosition tracked;
+    bool changed = false;
+    ASSERT_EQ(tracked.check(game, changed), "");
+    EXPECT_TRUE(changed) << "nothing to compare with yet";
+    ASSERT_EQ(tracked.check(game, changed), "");
+    EXPECT_FALSE(changed);
 
-    game.handleClick(MouseButton::Left, layout::StoreCentre.x, layout::StoreCentre.y);
+    const layout::Point pile0 = layout::pileCentre(WorkZone, 0);
+    game.handleClick(MouseButton::Left, pile0.x, pile0.y);
     ASSERT_TRUE(game.selection().held());
-    EXPECT_FALSE(dealt.matches(game)) << "a card picked up";
-    EXPECT_EQ(dealt.firstChangedPile(game), -1);
+    EXPECT_EQ(tracked.firstChangedPile(game), -1);
+    ASSERT_EQ(tracked.check(game, changed), "");
+    EXPECT_TRUE(changed) << "a card picked up";
 
-    const PlayedPosition held(game);
     game.table().moveTop(WorkZone, 7, WorkZone, 11, view);
-    EXPECT_FALSE(held.matches(game));
-    EXPECT_EQ(held.firstChangedPile(game), 107);
+    EXPECT_EQ(tracked.firstChangedPile(game), 107);
+    ASSERT_EQ(tracked.check(game, changed), "");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(tracked.firstChangedPile(game), -1);
 
-    const PlayedPosition moved(game);
+    // The store's two lowest cards swapped: same height, same top. Each
+    // card goes through the same aces-row pile both times, so that the
+    // slots it leaves behind there read the same.
+    for (int i = 0; i < 2; ++i)
+        game.table().dealFromDeck(Store, StorePile, game.deck(), view);
+    const auto throughAceRow = [&](std::array<std::int32_t, 3> backOrder) {
+        for (const std::int32_t pile : {2, 1, 0})
+            game.table().moveTop(Store, StorePile, AceRow, pile, view);
+        for (const std::int32_t pile : backOrder)
+            game.table().moveTop(AceRow, pile, Store, StorePile, view);
+    };
+    throughAceRow({0, 1, 2});
+    ASSERT_EQ(tracked.check(game, changed), "");
+    throughAceRow({1, 0, 2});
+    EXPECT_EQ(tracked.firstChangedPile(game), Store * 100 + StorePile);
+    EXPECT_FALSE(tracked.deckDiffers(game));
+    ASSERT_EQ(tracked.check(game, changed), "");
+    EXPECT_TRUE(changed);
+
     game.deck().draw(view);
-    EXPECT_FALSE(moved.matches(game));
-    EXPECT_TRUE(moved.deckDiffers(game));
-    EXPECT_EQ(moved.firstChangedPile(game), -1);
+    EXPECT_TRUE(tracked.deckDiffers(game));
+    EXPECT_EQ(tracked.firstChangedPile(game), -1);
+    EXPECT_NE(tracked.check(game, changed).find("is there 1 times"), std::string::npos) << "a card drawn to nowhere";
 }
 
 // A table changed after its last redraw is a stale screen.

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "TrackedPosition.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kestrune::proof {
+
+namespace {
+
+std::size_t window(int height) { return static_cast<std::size_t>(std::clamp(height + 2, 0, Table::Slots)); }
+
+const Card* slotsOf(const Table& table, PileRef ref) { return &table.slot(ref.area, ref.pile, 0); }
+
+bool sameSelection(const Selection& a, const Selection& b)
+{
+    return a.suit == b.suit && a.rank == b.rank && a.area == b.area && a.pile == b.pile;
+}
+
+void uncount(const Card* cards, int count, FaceCounts& seen)
+{
+    for (int slot = 0; slot < count; ++slot)
+        --seen[static_cast<std::size_t>(imageIndex(cards[slot]))];
+}
+
+} // namespace
+
+bool TrackedPosition::pileDiffers(std::size_t index, const Table& table) const
+{
+    const PileRef ref = tablePiles[index];
+    // Card is trivially copyable: its slots copy and compare as bytes.
+    return heights_[index] != table.count(ref.area, ref.pile) ||
+           std::memcmp(slots_[index].data(), slotsOf(table, ref), sizeof(Card) * window(heights_[index])) != 0;
+}
+
+void TrackedPosition::copyPile(std::size_t index, const Table& table)
+{
+    const PileRef ref = tablePiles[index];
+    heights_[index] = table.count(ref.area, ref.pile);
+    std::memcpy(slots_[index].data(), slotsOf(table, ref), sizeof(Card) * window(heights_[index]));
+}
+
+int TrackedPosition::firstChangedPile(const Game& game) const
+{
+    for (std::size_t index = 0; index < TablePiles; ++index)
+        if (pileDiffers(index, game.table()))
+            return tablePiles[index].area * 100 + tablePiles[index].pile;
+    return -1;
+}
+
+bool TrackedPosition::deckDiffers(const Game& game) const
+{
+    return std::memcmp(deck_.data(), game.deck().cards().data(), sizeof(deck_)) != 0;
+}
+
+std::string TrackedPosition::check(const Game& game, bool& changed)
+{
+    std::string fault;
+    if (counted_) {
+        fault = checkChanges(game, changed);
+    } else {
+        changed = true;
+        fault = checkAll(game);
+    }
+    counted_ = fault.empty();
+    return fault;
+}
+
+std::string TrackedPosition::checkAll(const Game& game)
+{
+    const Table& table = game.table();
+    seen_ = {};
+    for (std::size_t index = 0; index < TablePiles; ++index) {
+        if (std::string fault = scanPile(table, tablePiles[index].area, tablePiles[index].pile, seen_, false);
+            !fault.empty())
+            return fault;
+        copyPile(index, table);
+    }
+    if (std::string fault = scanDeck(game.deck(), seen_); !fault.empty())
+        return fault;
+    deck_ = game.deck().cards();
+    held_ = game.selection();
+    if (std::string fault = checkFaceCounts(seen_); !fault.empty())
+        return fault;
+    return checkHeldCard(game);
+}
+
+std::string TrackedPosition::checkChanges(const Game& game, bool& changed)
+{
+    const Table& table = game.table();
+    changed = false;
+    for (std::size_t index = 0; index < TablePiles; ++index) {
+        if (!pileDiffers(index, table))
+            continue;
+        changed = true;
+        // The copy's cards passed the checks: the first `height` slots are
+        // all cards, and exactly they were counted.
+        uncount(slots_[index].data(), heights_[index], seen_);
+        if (std::string fault = scanPile(table, tablePiles[index].area, tablePiles[index].pile, seen_, false);
+            !fault.empty())
+            return fault;
+        copyPile(index, table);
+    }
+    if (deckDiffers(game)) {
+        changed = true;
+        for (const Card& card : deck_)
+            if (card.present)
+                --seen_[static_cast<std::size_t>(imageIndex(card))];
+        if (std::string fault = scanDeck(game.deck(), seen_); !fault.empty())
+            return fault;
+        deck_ = game.deck().cards();
+    }
+    if (!sameSelection(held_, game.selection())) {
+        changed = true;
+        held_ = game.selection();
+    }
+    if (!changed)
+        return {};
+    if (std::string fault = checkFaceCounts(seen_); !fault.empty())
+        return fault;
+    return checkHeldCard(game);
+}
+
+} // namespace kestrune::proof
