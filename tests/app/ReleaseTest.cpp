@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WindowFixture.h"
 
-#include "../support/ClickBoundaries.h"
+#include "support/ClickBoundaries.h"
 
 #include <string>
 

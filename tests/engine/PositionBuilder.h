@@ -2,6 +2,7 @@
 #pragma once
 
 #include "RecordingView.h"
+#include "support/PositionText.h"
 
 #include "engine/CardNotation.h"
 #include "engine/Clock.h"
@@ -107,16 +108,7 @@ protected:
     template <typename Visit>
     static void forEachItem(std::string_view position, Visit visit)
     {
-        std::istringstream items{std::string(position)};
-        for (std::string item; std::getline(items, item, ';');) {
-            const auto begin = item.find_first_not_of(' ');
-            if (begin == std::string::npos)
-                continue;
-            item = item.substr(begin);
-            const auto equals = item.find('=');
-            ASSERT_NE(equals, std::string::npos) << item;
-            visit(item.substr(0, equals), item.substr(equals + 1));
-        }
+        EXPECT_TRUE(forEachPositionItem(position, visit)) << "an item without '=' in " << position;
     }
 
     // The middle of a pile's click rectangle.

@@ -4,6 +4,7 @@
 #include "CompactPosition.h"
 
 #include "engine/CardNotation.h"
+#include "support/PositionText.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,7 @@ inline Layout layCompact(std::string_view text)
     Layout layout;
     std::string store;
     std::string deck;
-    std::istringstream items{std::string(text)};
-    for (std::string item; std::getline(items, item, ';');) {
-        const auto begin = item.find_first_not_of(' ');
-        if (begin == std::string::npos)
-            continue;
-        item = item.substr(begin);
-        const auto equals = item.find('=');
-        const std::string name = item.substr(0, equals);
-        const std::string cards = item.substr(equals + 1);
+    const bool read = kestrune::test::forEachPositionItem(text, [&](const std::string& name, const std::string& cards) {
         if (name == "S") {
             store = cards;
         } else if (name == "D") {
@@ -60,7 +53,8 @@ inline Layout layCompact(std::string_view text)
                 layout.deal.workStart[pile][layout.deal.workStartSize[pile]++] = layoutCard(word);
             layout.state.work[pile].kept = layout.deal.workStartSize[pile];
         }
-    }
+    });
+    EXPECT_TRUE(read) << "an item without '=' in " << text;
     std::istringstream storeWords(store);
     for (std::string word; storeWords >> word;) {
         const int slot = layout.deal.feedSize++;
