@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // kestrune-imagedata OUTPUT.cpp: draws the card set at ratio 1 and the icon
-// at its sizes with the program's painters and writes their pixels as
-// compressed C++ data, so that the window's first frame need not wait for
-// them to be drawn. Refuses to write data that does not unpack to the very
-// pixels drawn.
+// at its sizes with the program's painters and writes them as C++ data, each
+// image its colours and its runs of one colour (see PackedImages.h), so that
+// the window's first frame need not wait for them to be drawn. Refuses to
+// write data that does not unpack to the very pixels drawn.
 #include "images/AppIcon.h"
 #include "images/CardArt.h"
 #include "images/CardImages.h"
 #include "images/PackedImages.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QList>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -19,14 +21,43 @@ namespace {
 
 using kestrune::images::PackedImage;
 
-// The pixels of `image`, row after row without padding.
-QByteArray pixelsOf(const QImage& image)
+// The longest run one length byte holds.
+constexpr int LongestRun = 256;
+
+// An image as its colours and its runs.
+struct Runs {
+    QList<QRgb> colours;
+    QList<unsigned char> bytes;
+};
+
+Runs runsOf(const QImage& image)
 {
-    QByteArray pixels;
-    const qsizetype rowBytes = qsizetype{image.width()} * 4;
-    for (int y = 0; y < image.height(); ++y)
-        pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
-    return pixels;
+    Runs runs;
+    QHash<QRgb, int> indices;
+    QList<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        pixels.append(QList<QRgb>(row, row + image.width()));
+    }
+    for (const QRgb pixel : pixels) {
+        if (!indices.contains(pixel)) {
+            indices.insert(pixel, static_cast<int>(runs.colours.size()));
+            runs.colours.append(pixel);
+        }
+    }
+    const bool wide = runs.colours.size() > 256;
+    for (qsizetype start = 0; start < pixels.size();) {
+        qsizetype end = start + 1;
+        while (end < pixels.size() && end - start < LongestRun && pixels[end] == pixels[start])
+            ++end;
+        const int colour = indices.value(pixels[start]);
+        runs.bytes.append(static_cast<unsigned char>(end - start - 1));
+        runs.bytes.append(static_cast<unsigned char>(colour & 0xff));
+        if (wide)
+            runs.bytes.append(static_cast<unsigned char>(colour >> 8));
+        start = end;
+    }
+    return runs;
 }
 
 class Writer {
@@ -37,22 +68,22 @@ public:
     {
         if (image.depth() != 32)
             return false;
-        const QByteArray packed = qCompress(pixelsOf(image), 9);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(packed.constData());
-        const PackedImage check{image.width(), image.height(),
-                                std::span<const unsigned char>(bytes, static_cast<std::size_t>(packed.size()))};
+        const Runs runs = runsOf(image);
+        if (runs.colours.size() > 0x10000)
+            return false;
+        const PackedImage check{image.width(), image.height(), runs.colours, runs.bytes};
         if (kestrune::images::unpackImage(check, image.format()) != image)
             return false;
-        const QByteArray name = "Image" + QByteArray::number(count_++);
-        data_ += "constexpr unsigned char " + name + "[] = {";
-        for (qsizetype i = 0; i < packed.size(); ++i) {
-            if (i % 24 == 0)
-                data_ += "\n   ";
-            data_ += " " + QByteArray::number(static_cast<unsigned char>(packed.at(i))) + ",";
-        }
+        const QByteArray name = QByteArray::number(count_++);
+        data_ += "constexpr QRgb Colours" + name + "[] = {";
+        for (qsizetype i = 0; i < runs.colours.size(); ++i)
+            data_ += (i % 8 == 0 ? "\n   " : "") + QByteArray(" 0x") + QByteArray::number(runs.colours[i], 16) + ",";
+        data_ += "\n};\n\nconstexpr unsigned char Runs" + name + "[] = {";
+        for (qsizetype i = 0; i < runs.bytes.size(); ++i)
+            data_ += (i % 24 == 0 ? "\n   " : "") + QByteArray(" ") + QByteArray::number(runs.bytes[i]) + ",";
         data_ += "\n};\n\n";
-        entries_ += "    {" + QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) + ", " +
-                    name + "},\n";
+        entries_ += "    {" + QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) +
+                    ", Colours" + name + ", Runs" + name + "},\n";
         return true;
     }
 

@@ -11,13 +11,21 @@ namespace kestrune::images {
 // The sizes of the program's icon, in pixels.
 inline constexpr std::array<int, 7> IconSizes = {16, 24, 32, 48, 64, 128, 256};
 
-// An image drawn when the program was built (kestrune-imagedata): its
-// pixels, four bytes each in QImage's order, row after row without padding,
-// compressed with qCompress.
+// An image drawn when the program was built (kestrune-imagedata), kept as
+// runs of one colour: unpacking it costs a fill per run, a tenth of what
+// inflating it did, and the packed form stays as small as compressed data,
+// so the program's pages do not grow. Raw pixels would need no unpacking at
+// all but weigh 27 KB a card, and the pages mapped around the few cards of
+// the first deal would cost more memory than the unpacked cards.
 struct PackedImage {
     int width;
     int height;
-    std::span<const unsigned char> bytes;
+    // Every colour of the image as its pixels hold it, in QImage's order.
+    std::span<const QRgb> colours;
+    // Row after row without padding: each run is one byte of its length
+    // less one, then its colour's index, one byte where there are at most
+    // 256 colours and two (low byte first) where there are more.
+    std::span<const unsigned char> runs;
 };
 
 // The card set at ratio 1, in the set's order, and the icon at IconSizes:
@@ -26,8 +34,9 @@ struct PackedImage {
 std::span<const PackedImage> packedCardImages();
 std::span<const PackedImage> packedIconImages();
 
-// The image with its pixels in `format`, the format it was drawn in. A null
-// image if the packed bytes do not hold a whole image.
+// The image with its pixels in `format`, the 32-bit format it was drawn in.
+// A null image if the runs do not cover it exactly or name a colour it does
+// not have.
 QImage unpackImage(const PackedImage& packed, QImage::Format format);
 
 } // namespace kestrune::images
