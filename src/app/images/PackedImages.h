@@ -12,11 +12,11 @@ namespace kestrune::images {
 inline constexpr std::array<int, 7> IconSizes = {16, 24, 32, 48, 64, 128, 256};
 
 // An image drawn when the program was built (kestrune-imagedata), kept as
-// runs of one colour: unpacking it costs a fill per run, a tenth of what
-// inflating it did, and the packed form stays as small as compressed data,
-// so the program's pages do not grow. Raw pixels would need no unpacking at
-// all but weigh 27 KB a card, and the pages mapped around the few cards of
-// the first deal would cost more memory than the unpacked cards.
+// runs of one colour: unpacking it costs a fill per run, under a quarter of
+// what inflating compressed pixels did, and the packed form is about twice
+// the compressed size, a few pages. Raw pixels would need no unpacking at
+// all but weigh 27 KB a card, and the pages the kernel maps around the few
+// cards of the first deal would cost more memory than the unpacked cards.
 struct PackedImage {
     int width;
     int height;
