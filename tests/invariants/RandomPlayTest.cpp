@@ -58,5 +58,24 @@ TEST(RandomPlay, RecordedScriptPlaysTheSameGame)
     }
 }
 
+// The fuzz target plays every input on one session, reset between them,
+// which keeps its game's memory: a game played after another must come out
+// as it does on a session of its own.
+TEST(RandomPlay, SessionUsedAgainPlaysAsAFreshOne)
+{
+    std::mt19937 random(11);
+    CheckedSession reused;
+    for (int round = 0; round < 50; ++round) {
+        const auto bytes = randomBytes(random, 400);
+        reused.reset();
+        ASSERT_EQ(playBytes(bytes, reused), "");
+        CheckedSession fresh;
+        ASSERT_EQ(playBytes(bytes, fresh), "");
+        ASSERT_TRUE(fresh.started());
+        EXPECT_EQ(formatScript(reused.played()), formatScript(fresh.played())) << "round " << round;
+        EXPECT_EQ(dump(reused.game()), dump(fresh.game())) << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace kestrune::proof

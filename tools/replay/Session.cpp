@@ -25,8 +25,20 @@ std::string_view Session::run(const Command& command)
         clock_.set(command.seconds);
         break;
     case Command::Kind::Start:
-        game_.emplace(view_, clock_);
+        if (game_) {
+            // A game kept from an earlier script starts as a new one would:
+            // the deck in pack order, then the deal that reseeds, shuffles
+            // and empties the table. Building the game again would clear
+            // its whole 340 KB grid, which for a fuzzer playing thousands
+            // of scripts a second, under the address sanitizer, cost more
+            // than many a short game; only slots below a pile's height can
+            // hold a card, and those the deal empties.
+            game_->deck().build();
+        } else {
+            game_.emplace(view_, clock_);
+        }
         game_->newDeal();
+        started_ = true;
         break;
     case Command::Kind::Click:
         game_->handleClick(command.button, command.x, command.y);

@@ -35,14 +35,15 @@ public:
     // changes nothing), or an empty text.
     std::string_view run(const Command& command);
 
-    // Forgets the game and the clock, for another script from its first line.
+    // Forgets the game and the clock, for another script from its first
+    // line. The game's memory is kept for the next start (see run).
     void reset()
     {
-        game_.reset();
+        started_ = false;
         clock_.set(0);
     }
 
-    bool started() const { return game_.has_value(); }
+    bool started() const { return started_; }
     // Only once started.
     const Game& game() const { return *game_; }
     Game& game() { return *game_; }
@@ -52,6 +53,7 @@ private:
     std::ostream* dumps_;
     ManualClock clock_;
     std::optional<Game> game_;
+    bool started_ = false;
 };
 
 } // namespace kestrune::replay
