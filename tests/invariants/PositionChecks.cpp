@@ -184,10 +184,15 @@ std::string checkOffTable(const Game& game)
     return {};
 }
 
-std::string checkMoveSearchChangesNothing(Game& game, const TrackedPosition& before)
+void runMoveSearch(Game& game)
 {
     support::NullView view;
     findMove(game.table(), game.deck(), view);
+}
+
+std::string checkMoveSearchChangesNothing(Game& game, const TrackedPosition& before, void (*search)(Game&))
+{
+    search(game);
 
     if (before.deckDiffers(game))
         return "the move search changed the deck";

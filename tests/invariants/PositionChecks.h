@@ -65,10 +65,15 @@ std::string checkOffTable(const Game& game);
 
 class TrackedPosition;
 
+// The game's own move search on `game`, its hints shown nowhere.
+void runMoveSearch(Game& game);
+
 // The search for a move must leave the table and the deck as they were:
 // the deck, each pile's height and its slots up to two past its top, as
-// `before` holds them of `game` as it stands.
-std::string checkMoveSearchChangesNothing(Game& game, const TrackedPosition& before);
+// `before` holds them of `game` as it stands. `search` is the game's own; a
+// test hands it a broken one.
+std::string checkMoveSearchChangesNothing(Game& game, const TrackedPosition& before,
+                                          void (*search)(Game&) = runMoveSearch);
 
 // A deal just made: one card on each work-zone pile and on the store, the
 // aces row empty, 91 cards to deal, nothing held.

@@ -140,6 +140,19 @@ TEST(WatchingView, TakesMisuseReportsAndFalseWinsAsFaults)
     EXPECT_TRUE(view.takeFinalVerdict());
 }
 
+support::NullView plantView;
+
+// The store's top three cards onto aces-row piles 2, 1 and 0, and back from
+// them in `backOrder`: {0, 1, 2} as they were, {1, 0, 2} with the lowest two
+// swapped, the same height and top.
+void swapThroughAceRow(Game& game, std::array<std::int32_t, 3> backOrder)
+{
+    for (const std::int32_t pile : {2, 1, 0})
+        game.table().moveTop(Store, StorePile, AceRow, pile, plantView);
+    for (const std::int32_t pile : backOrder)
+        game.table().moveTop(AceRow, pile, Store, StorePile, plantView);
+}
+
 // The session skips the checks on a position equal to the last one checked,
 // and reads again only the piles that differ: the card in hand, every pile
 // and the deck must count as a change, and so must a card changed below a
@@ -172,18 +185,12 @@ TEST(TrackedPosition, SeesEveryChange)
 
     // The store's two lowest cards swapped: same height, same top. Each
     // card goes through the same aces-row pile both times, so that the
-    // slots it leaves behind there read the same.
+    // slots it leaves there read the same.
     for (int i = 0; i < 2; ++i)
         game.table().dealFromDeck(Store, StorePile, game.deck(), view);
-    const auto throughAceRow = [&](std::array<std::int32_t, 3> backOrder) {
-        for (const std::int32_t pile : {2, 1, 0})
-            game.table().moveTop(Store, StorePile, AceRow, pile, view);
-        for (const std::int32_t pile : backOrder)
-            game.table().moveTop(AceRow, pile, Store, StorePile, view);
-    };
-    throughAceRow({0, 1, 2});
+    swapThroughAceRow(game, {0, 1, 2});
     ASSERT_EQ(tracked.check(game, changed), "");
-    throughAceRow({1, 0, 2});
+    swapThroughAceRow(game, {1, 0, 2});
     EXPECT_EQ(tracked.firstChangedPile(game), Store * 100 + StorePile);
     EXPECT_FALSE(tracked.deckDiffers(game));
     ASSERT_EQ(tracked.check(game, changed), "");
@@ -194,6 +201,51 @@ TEST(TrackedPosition, SeesEveryChange)
     EXPECT_EQ(tracked.firstChangedPile(game), -1);
     EXPECT_NE(tracked.check(game, changed).find("is there 1 times"), std::string::npos) << "a card drawn to nowhere";
 }
+
+// A move search that changes the position, planted in place of the game's:
+// the check must name what it changed, even where the cards still add up.
+struct BrokenSearch {
+    const char* name;
+    void (*search)(Game&);
+    const char* fault;
+};
+
+class MoveSearchCheck : public ::testing::TestWithParam<BrokenSearch> {};
+
+TEST_P(MoveSearchCheck, NamesWhatTheSearchChanged)
+{
+    support::NullView view;
+    ManualClock clock{1000000000};
+    Game game(view, clock);
+    game.newDeal();
+    for (int i = 0; i < 2; ++i)
+        game.table().dealFromDeck(Store, StorePile, game.deck(), view);
+    // The store's cards through the aces row and back as they were, so that
+    // a search that does the same in another order leaves there the slots
+    // this left.
+    swapThroughAceRow(game, {0, 1, 2});
+    TrackedPosition tracked;
+    bool changed = false;
+    ASSERT_EQ(tracked.check(game, changed), "");
+    const std::string fault = checkMoveSearchChangesNothing(game, tracked, GetParam().search);
+    if (*GetParam().fault == '\0')
+        EXPECT_EQ(fault, "");
+    else
+        EXPECT_NE(fault.find(GetParam().fault), std::string::npos) << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, MoveSearchCheck, ::testing::Values(
+    BrokenSearch{"TheGamesOwn", runMoveSearch, ""},
+    BrokenSearch{"MovesATop",
+                 [](Game& game) { game.table().moveTop(WorkZone, 0, WorkZone, 5, plantView); },
+                 "changed pile 1.0"},
+    BrokenSearch{"SwapsTheStoresLowestCards",
+                 [](Game& game) { swapThroughAceRow(game, {1, 0, 2}); },
+                 "changed pile 2.0"},
+    BrokenSearch{"DealsACard",
+                 [](Game& game) { game.table().dealFromDeck(WorkZone, 3, game.deck(), plantView); },
+                 "changed the deck"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // A table changed after its last redraw is a stale screen.
 TEST(WatchingView, FindsATableChangedSinceItsLastRedraw)
