@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// first-frame PROGRAM [ARGUMENT...]: starts the program on $DISPLAY and
-// prints, on one line, the milliseconds from the start to the first frame
-// it paints, and its resident memory two seconds after that frame.
+// first-frame [--cpu N] PROGRAM [ARGUMENT...]: starts the program on
+// $DISPLAY and prints, on one line, the milliseconds from the start to the
+// first frame it paints, and its resident memory two seconds after that
+// frame. With --cpu the program runs on that processor alone, set between
+// fork and exec so that the start pays for no helper program.
 //
 // The first frame is the moment when a top-level window of that process
 // (_NET_WM_PID) is viewable and its pixel at a point of the table below the
@@ -10,6 +12,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <sched.h>
 
 #include <chrono>
 #include <csignal>
@@ -96,8 +100,17 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; } // windows come and go wh
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: first-frame PROGRAM [ARGUMENT...]\n");
+    int cpu = -1;
+    int program = 1;
+    if (argc > 2 && std::string(argv[1]) == "--cpu") {
+        char* end = nullptr;
+        cpu = static_cast<int>(std::strtol(argv[2], &end, 10));
+        if (*end != '\0' || cpu < 0 || cpu >= CPU_SETSIZE)
+            cpu = -2;
+        program = 3;
+    }
+    if (argc <= program || cpu == -2) {
+        std::fprintf(stderr, "usage: first-frame [--cpu N] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -110,7 +123,14 @@ int main(int argc, char** argv)
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execv(argv[1], argv + 1);
+        if (cpu >= 0) {
+            cpu_set_t only;
+            CPU_ZERO(&only);
+            CPU_SET(cpu, &only);
+            if (sched_setaffinity(0, sizeof only, &only) != 0)
+                _exit(126);
+        }
+        execv(argv[program], argv + program);
         _exit(127);
     }
     std::optional<double> milliseconds;
@@ -120,7 +140,7 @@ int main(int argc, char** argv)
             break;
         }
         if (waitpid(child, nullptr, WNOHANG) == child) {
-            std::fprintf(stderr, "first-frame: %s ended before painting\n", argv[1]);
+            std::fprintf(stderr, "first-frame: %s ended before painting\n", argv[program]);
             return 1;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));

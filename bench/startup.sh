@@ -2,62 +2,119 @@
 # SPDX-License-Identifier: MIT
 # bench/startup.sh BUILD_DIR [RUNS]: start-up time and memory of the real
 # program beside those of a minimal Qt 6 window, on a display of their own.
-# For each program, RUNS times (15 unless given; one warm-up run first, not
-# counted), first-frame measures the time from the start to the first
-# painted frame and the resident memory two seconds later; the medians are
-# printed, one line each, then the program's medians over the floor's, the
-# median of the ratios of each run to the floor's run beside it, and the
-# load average before and after the runs. Every run's figures go to
-# standard error.
+#
+# One warm-up pair first, not counted; then RUNS pairs (41 unless given),
+# the two programs taking turns and each pair starting with the other one
+# than the last, so that neither always comes first. first-frame measures
+# the time from the start to the first painted frame and the resident memory
+# two seconds later. Every start runs on the same one processor
+# (KESTRUNE_STARTUP_CPU, the last one unless given) and the X server and the
+# probe on the others, so that the two programs meet the same conditions.
+#
+# Printed: the medians of each program, the ratios of the medians, the
+# median of the ratios of each run to the floor's run beside it (a slow
+# moment of the machine falls on both) with its quartiles, the instructions
+# each program runs from its start to the end of its first frame
+# (valgrind's callgrind, which the machine's load does not change; left out
+# without valgrind or with KESTRUNE_STARTUP_INSTRUCTIONS=0), and the load
+# average before and after. Every run's figures go to standard error.
 set -euo pipefail
 build="$1"
-runs="${2:-15}"
+runs="${2:-41}"
 game="$build/src/app/kestrune"
 floor="$build/bench/minimal_window"
 probe="$build/bench/first-frame"
 
-fifo="$(mktemp -u)"
+# The processors this script may use, one a line.
+allowed_cpus() {
+    local list range
+    list="$(taskset -cp $$ | sed 's/.*: *//')"
+    for range in ${list//,/ }; do
+        seq "${range%-*}" "${range#*-}"
+    done
+}
+mapfile -t cpus < <(allowed_cpus)
+cpu="${KESTRUNE_STARTUP_CPU:-${cpus[-1]}}"
+others="$(printf '%s\n' "${cpus[@]}" | grep -vx "$cpu" | paste -sd, || true)"
+# With one processor everything shares it.
+helpers=()
+if [[ -n "$others" ]]; then
+    helpers=(taskset -c "$others")
+fi
+
+work="$(mktemp -d)"
+fifo="$work/display"
 mkfifo "$fifo"
 # A black root, so that an unpainted window reads as black.
-Xvfb -displayfd 3 -br -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+"${helpers[@]}" Xvfb -displayfd 3 -br -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
 xvfb=$!
 read -r display <"$fifo"
-rm -f "$fifo"
-XDG_RUNTIME_DIR="$(mktemp -d)"
-export XDG_RUNTIME_DIR
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The first and third quartiles, by the nearest rank.
+quartiles() { sort -g | awk '{ v[NR] = $1 } END { q1 = int((NR + 3) / 4); q3 = int((3 * NR + 3) / 4); print v[q1], v[q3] }'; }
+words() { tr ' ' '\n' <<<"$1" | sed '/^$/d'; }
+
+start() { "${helpers[@]}" "$probe" --cpu "$cpu" "$1"; }
 
 declare -A frames memory medianMs medianKb
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
-for program in "$game" "$floor"; do
-    "$probe" "$program" >/dev/null
-done
+# The warm-up pair: the page cache and the font cache are filled for both.
+start "$game" >/dev/null
+start "$floor" >/dev/null
 for ((run = 0; run < runs; ++run)); do
-    # Taking turns, so that a slow moment of the machine falls on both.
-    for program in "$game" "$floor"; do
-        read -r _ ms _ kb < <("$probe" "$program")
+    if ((run % 2 == 0)); then order=("$game" "$floor"); else order=("$floor" "$game"); fi
+    for program in "${order[@]}"; do
+        read -r _ ms _ kb < <(start "$program")
         frames[$program]+="$ms "
         memory[$program]+="$kb "
     done
 done
+load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
+
 for program in "$game" "$floor"; do
     name="$(basename "$program")"
-    ms="$(tr ' ' '\n' <<<"${frames[$program]}" | sed '/^$/d' | median)"
-    kb="$(tr ' ' '\n' <<<"${memory[$program]}" | sed '/^$/d' | median)"
-    medianMs[$program]="$ms"
-    medianKb[$program]="$kb"
-    echo "$name first_frame_ms_median $ms rss_kb_median $kb runs $runs"
+    medianMs[$program]="$(words "${frames[$program]}" | median)"
+    medianKb[$program]="$(words "${memory[$program]}" | median)"
+    echo "$name first_frame_ms_median ${medianMs[$program]} rss_kb_median ${medianKb[$program]} runs $runs"
     echo "$name first_frame_ms ${frames[$program]}rss_kb ${memory[$program]}" >&2
 done
 awk -v gm="${medianMs[$game]}" -v fm="${medianMs[$floor]}" -v gk="${medianKb[$game]}" -v fk="${medianKb[$floor]}" \
     'BEGIN { printf "ratio first_frame %.3f rss %.3f\n", gm / fm, gk / fk }'
-# Each run of the program beside the floor's run next to it: a slow moment
-# of the machine falls on both, so these ratios scatter less than the times.
-paired="$(paste -d' ' <(tr ' ' '\n' <<<"${frames[$game]}" | sed '/^$/d') <(tr ' ' '\n' <<<"${frames[$floor]}" | sed '/^$/d') |
-    awk '{ printf "%.4f\n", $1 / $2 }' | median)"
-echo "paired_ratio first_frame_median $paired"
-echo "load_average before $load_before after $(cut -d' ' -f1-3 /proc/loadavg)"
+paired="$(paste -d' ' <(words "${frames[$game]}") <(words "${frames[$floor]}") | awk '{ printf "%.4f\n", $1 / $2 }')"
+echo "paired_ratio first_frame_median $(median <<<"$paired") quartiles $(quartiles <<<"$paired")"
+
+# Instructions from the start to the end of the first frame: the exit of the
+# first QWidgetRepaintManager::paintAndFlush, which paints the window and
+# hands it to the X server.
+instructions() {
+    local out="$work/callgrind.$(basename "$1")"
+    valgrind --tool=callgrind --dump-after='QWidgetRepaintManager::paintAndFlush*' \
+        --callgrind-out-file="$out" "$1" >/dev/null 2>&1 &
+    local valgrind=$!
+    for ((wait = 0; wait < 1200; ++wait)); do
+        grep -qs '^totals:' "$out.1" && break
+        sleep 0.1
+    done
+    kill "$valgrind" 2>/dev/null || true
+    wait "$valgrind" 2>/dev/null || true
+    awk '/^totals:/ { print $2; exit }' "$out.1" 2>/dev/null
+}
+if [[ "${KESTRUNE_STARTUP_INSTRUCTIONS:-1}" != 0 ]] && command -v valgrind >/dev/null; then
+    gi="$(instructions "$game")"
+    fi_="$(instructions "$floor")"
+    if [[ -n "$gi" && -n "$fi_" ]]; then
+        awk -v g="$gi" -v f="$fi_" \
+            'BEGIN { printf "instructions_to_first_frame kestrune %d minimal_window %d ratio %.3f\n", g, f, g / f }'
+    else
+        echo "instructions_to_first_frame unavailable (no first frame under callgrind)"
+    fi
+else
+    echo "instructions_to_first_frame not measured"
+fi
+echo "load_average before $load_before after $load_after"

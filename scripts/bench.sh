@@ -24,5 +24,5 @@ XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x76
     --benchmark_out="$results/window.json" --benchmark_out_format=json
 
 echo "== start-up: first painted frame and resident memory, medians"
-bash bench/startup.sh build-bench "${KESTRUNE_BENCH_RUNS:-15}" 2> >(tee "$results/startup-runs.txt" >&2) |
+bash bench/startup.sh build-bench "${KESTRUNE_BENCH_RUNS:-41}" 2> >(tee "$results/startup-runs.txt" >&2) |
     tee "$results/startup.txt"
