@@ -71,6 +71,46 @@ constexpr MoveReleases releasesOf(Move move)
     return {{placeCentre(move.from), placeCentre(move.to)}, 2};
 }
 
+namespace detail {
+
+// A pile's top card as a number for the table below: suit * 13 + rank, or
+// this for an empty pile.
+inline constexpr int EmptyTop = SuitCount * RankCount;
+
+// moveAllowed's answers for every held card onto every top card of either
+// row, worked out once: bit t of accepts[held][row] is set when a card of
+// kind `held` may go onto a pile of that row (0 the aces row, 1 the work
+// zone) whose top is of kind t. The generator asks many positions each for
+// hundreds of pairs, and a bit costs less than the rule each time.
+struct AcceptTable {
+    std::array<std::array<std::uint64_t, 2>, SuitCount * RankCount> accepts{};
+};
+
+constexpr AcceptTable makeAcceptTable()
+{
+    AcceptTable table;
+    for (int held = 0; held < SuitCount * RankCount; ++held) {
+        Card card;
+        initCard(card, held / RankCount, held % RankCount);
+        for (int row = 0; row < 2; ++row) {
+            for (int top = 0; top <= EmptyTop; ++top) {
+                std::optional<Card> onto;
+                if (top != EmptyTop) {
+                    onto.emplace();
+                    initCard(*onto, top / RankCount, top % RankCount);
+                }
+                if (moveAllowed(card, row == 0 ? AceRow : WorkZone, onto))
+                    table.accepts[static_cast<std::size_t>(held)][static_cast<std::size_t>(row)] |= std::uint64_t{1} << top;
+            }
+        }
+    }
+    return table;
+}
+
+inline constexpr AcceptTable Accepts = makeAcceptTable();
+
+} // namespace detail
+
 // Calls `visit(Move)` for every move the click handling accepts from this
 // position, each once: the deal first (when the deck has cards), then each
 // source (the store, the aces row, the work zone) onto each target in place
@@ -81,22 +121,24 @@ void forEachMove(const Position& position, Visit&& visit)
     if (position.deckHasCards())
         visit(Move::deal());
 
-    std::array<std::optional<Card>, PlaceOfStore> tops;
+    std::array<std::uint8_t, PlaceOfStore> tops;
     for (Place place = 0; place < PlaceOfStore; ++place)
-        if (position.hasCards(areaOf(place), pileOf(place)))
-            tops[place] = position.topCard(areaOf(place), pileOf(place));
+        tops[place] = static_cast<std::uint8_t>(position.hasCards(areaOf(place), pileOf(place))
+                                                    ? imageIndex(position.topCard(areaOf(place), pileOf(place)))
+                                                    : detail::EmptyTop);
 
-    const auto fromSource = [&](Place from, const Card& card) {
+    const auto fromSource = [&](Place from, int held) {
+        const auto& accepts = detail::Accepts.accepts[static_cast<std::size_t>(held)];
         for (Place to = 0; to < PlaceOfStore; ++to)
             // A card is never put back onto the pile it came from.
-            if (to != from && moveAllowed(card, areaOf(to), tops[to]))
+            if (to != from && (accepts[areaOf(to) == AceRow ? 0 : 1] >> tops[to] & 1) != 0)
                 visit(Move{from, to});
     };
     if (position.hasCards(Store, StorePile))
-        fromSource(PlaceOfStore, position.topCard(Store, StorePile));
+        fromSource(PlaceOfStore, imageIndex(position.topCard(Store, StorePile)));
     for (Place from = 0; from < PlaceOfStore; ++from)
-        if (tops[from])
-            fromSource(from, *tops[from]);
+        if (tops[from] != detail::EmptyTop)
+            fromSource(from, tops[from]);
 }
 
 } // namespace kestrune

@@ -181,7 +181,7 @@ SearchResult Search::round(const DealCards& deal, const CompactState& start, std
 {
     SearchResult result;
     shuffle_ = shuffle;
-    visited_.startSearch();
+    visited_.startSearch(nodes);
     frames_.clear();
 
     CompactPosition position(deal, start);

@@ -25,14 +25,19 @@ VisitedSet::VisitedSet(std::size_t budget)
     // the table, and small pages would cost a fault and a TLB miss each.
     madvise(memory, bytes(), MADV_HUGEPAGE);
     entries_ = static_cast<Entry*>(memory);
+    reach_ = count;
     limit_ = count / 4 * 3;
 }
 
 VisitedSet::~VisitedSet() { munmap(entries_, bytes()); }
 
-void VisitedSet::startSearch()
+void VisitedSet::startSearch(std::uint64_t positions)
 {
     size_ = 0;
+    // Room for every position asked for within the three quarters filled.
+    const std::uint64_t wanted = positions >= capacity_ ? capacity_ : positions + positions / 3 + 64;
+    reach_ = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, capacity_));
+    limit_ = reach_ / 4 * 3;
     // Search numbers start at 1, so a zeroed entry belongs to no search; when
     // they run out the table is emptied once and they start again.
     if (++search_ == SearchLimit) {
@@ -44,9 +49,9 @@ void VisitedSet::startSearch()
 VisitedSet::Added VisitedSet::add(const Fingerprint& fingerprint)
 {
     const std::uint64_t high = fingerprint.high | search_ << SearchShift;
-    // The fingerprint scaled to the table's size picks the first entry to probe.
-    std::size_t index = static_cast<std::size_t>((Wide{fingerprint.low} * capacity_) >> 64);
-    for (;; index = index + 1 == capacity_ ? 0 : index + 1) {
+    // The fingerprint scaled to the part of the table in use picks the first entry to probe.
+    std::size_t index = static_cast<std::size_t>((Wide{fingerprint.low} * reach_) >> 64);
+    for (;; index = index + 1 == reach_ ? 0 : index + 1) {
         Entry& entry = entries_[index];
         if (entry.high >> SearchShift != search_) {
             // An entry of an earlier search is free: this search has put

@@ -23,7 +23,9 @@ public:
     VisitedSet(const VisitedSet&) = delete;
     VisitedSet& operator=(const VisitedSet&) = delete;
 
-    void startSearch();
+    // A new search that stores at most `positions`: it probes only as much of
+    // the table as that many need, so a small search stays in the caches.
+    void startSearch(std::uint64_t positions = UINT64_MAX);
 
     enum class Added { New, Seen, Full };
     Added add(const Fingerprint& fingerprint);
@@ -42,6 +44,7 @@ private:
     // Zeroed pages from the system, so memory is taken as the search reaches it.
     Entry* entries_ = nullptr;
     std::size_t capacity_ = 0;
+    std::size_t reach_ = 0; // the entries this search probes, from the first
     std::size_t size_ = 0;
     std::size_t limit_ = 0;
     std::uint64_t search_ = 0;
