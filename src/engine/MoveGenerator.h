@@ -8,6 +8,7 @@
 #include "Table.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -80,8 +81,8 @@ inline constexpr int EmptyTop = SuitCount * RankCount;
 // moveAllowed's answers for every held card onto every top card of either
 // row, worked out once: bit t of accepts[held][row] is set when a card of
 // kind `held` may go onto a pile of that row (0 the aces row, 1 the work
-// zone) whose top is of kind t. The generator asks many positions each for
-// hundreds of pairs, and a bit costs less than the rule each time.
+// zone) whose top is of kind t. A card fits onto few tops, so the generator
+// finds a source's targets from those tops instead of trying all twenty piles.
 struct AcceptTable {
     std::array<std::array<std::uint64_t, 2>, SuitCount * RankCount> accepts{};
 };
@@ -127,12 +128,24 @@ void forEachMove(const Position& position, Visit&& visit)
                                                     ? imageIndex(position.topCard(areaOf(place), pileOf(place)))
                                                     : detail::EmptyTop);
 
+    // The places of each row by their top card, one bit a place.
+    std::array<std::array<std::uint32_t, detail::EmptyTop + 1>, 2> placesByTop{};
+    for (Place place = 0; place < PlaceOfStore; ++place)
+        placesByTop[areaOf(place) == AceRow ? 0 : 1][tops[place]] |= std::uint32_t{1} << place;
+
     const auto fromSource = [&](Place from, int held) {
-        const auto& accepts = detail::Accepts.accepts[static_cast<std::size_t>(held)];
-        for (Place to = 0; to < PlaceOfStore; ++to)
-            // A card is never put back onto the pile it came from.
-            if (to != from && (accepts[areaOf(to) == AceRow ? 0 : 1] >> tops[to] & 1) != 0)
-                visit(Move{from, to});
+        std::uint32_t targets = 0;
+        for (int row = 0; row < 2; ++row) {
+            // The few top cards the held card may go onto, and the places that show them.
+            for (std::uint64_t onto = detail::Accepts.accepts[static_cast<std::size_t>(held)][static_cast<std::size_t>(row)];
+                 onto != 0; onto &= onto - 1)
+                targets |= placesByTop[static_cast<std::size_t>(row)][static_cast<std::size_t>(std::countr_zero(onto))];
+        }
+        // A card is never put back onto the pile it came from.
+        if (from < PlaceOfStore)
+            targets &= ~(std::uint32_t{1} << from);
+        for (; targets != 0; targets &= targets - 1)
+            visit(Move{from, static_cast<Place>(std::countr_zero(targets))});
     };
     if (position.hasCards(Store, StorePile))
         fromSource(PlaceOfStore, imageIndex(position.topCard(Store, StorePile)));
