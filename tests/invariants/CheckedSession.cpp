@@ -137,13 +137,16 @@ std::string CheckedSession::checkAfter(const Command& command)
     // A position equal in all (a pick-up put back, a miss, a clock, a dump)
     // needs nothing more: a redraw since then has drawn that same table, and
     // the move search read it then.
-    bool changed = false;
-    if (std::string fault = tracked_.check(game, changed); !fault.empty())
+    TrackedPosition::Changes changes;
+    if (std::string fault = tracked_.check(game, changes); !fault.empty())
         return fault;
-    if (!changed && !finalDeal && !dealt)
+    if (!changes.any() && !finalDeal && !dealt)
         return {};
     std::string fault = view_.checkScreen(game);
-    if (fault.empty())
+    // The search is given the table and the deck alone: after a card picked
+    // up or put down, with both as they were last checked, it would read
+    // what it read then.
+    if (fault.empty() && (changes.table || finalDeal || dealt))
         fault = checkMoveSearchChangesNothing(session_.game(), tracked_);
     if (!fault.empty())
         tracked_.forget();

@@ -37,14 +37,14 @@ TEST_P(BrokenPosition, IsReported)
     // The session's check reads only what changed since the position it
     // last passed: the fault must show there too.
     TrackedPosition tracked;
-    bool changed = false;
+    TrackedPosition::Changes changed;
     ASSERT_EQ(tracked.check(game, changed), "");
     GetParam().plant(game, view);
     EXPECT_NE(checkPosition(game).find(GetParam().fault), std::string::npos) << checkPosition(game);
     EXPECT_NE(checkCardsInPlay(game).find(GetParam().fault), std::string::npos) << checkCardsInPlay(game);
     const std::string trackedFault = tracked.check(game, changed);
     EXPECT_NE(trackedFault.find(GetParam().fault), std::string::npos) << trackedFault;
-    EXPECT_TRUE(changed);
+    EXPECT_TRUE(changed.table);
 }
 
 Card topOf(const Game& game, std::int32_t area, std::int32_t pile)
@@ -164,23 +164,24 @@ TEST(TrackedPosition, SeesEveryChange)
     Game game(view, clock);
     game.newDeal();
     TrackedPosition tracked;
-    bool changed = false;
+    TrackedPosition::Changes changed;
     ASSERT_EQ(tracked.check(game, changed), "");
-    EXPECT_TRUE(changed) << "nothing to compare with yet";
+    EXPECT_TRUE(changed.table && changed.held) << "nothing to compare with yet";
     ASSERT_EQ(tracked.check(game, changed), "");
-    EXPECT_FALSE(changed);
+    EXPECT_FALSE(changed.any());
 
     const layout::Point pile0 = layout::pileCentre(WorkZone, 0);
     game.handleClick(MouseButton::Left, pile0.x, pile0.y);
     ASSERT_TRUE(game.selection().held());
     EXPECT_EQ(tracked.firstChangedPile(game), -1);
     ASSERT_EQ(tracked.check(game, changed), "");
-    EXPECT_TRUE(changed) << "a card picked up";
+    EXPECT_TRUE(changed.held) << "a card picked up";
+    EXPECT_FALSE(changed.table);
 
     game.table().moveTop(WorkZone, 7, WorkZone, 11, view);
     EXPECT_EQ(tracked.firstChangedPile(game), 107);
     ASSERT_EQ(tracked.check(game, changed), "");
-    EXPECT_TRUE(changed);
+    EXPECT_TRUE(changed.table);
     EXPECT_EQ(tracked.firstChangedPile(game), -1);
 
     // The store's two lowest cards swapped: same height, same top. Each
@@ -194,7 +195,7 @@ TEST(TrackedPosition, SeesEveryChange)
     EXPECT_EQ(tracked.firstChangedPile(game), Store * 100 + StorePile);
     EXPECT_FALSE(tracked.deckDiffers(game));
     ASSERT_EQ(tracked.check(game, changed), "");
-    EXPECT_TRUE(changed);
+    EXPECT_TRUE(changed.table);
 
     game.deck().draw(view);
     EXPECT_TRUE(tracked.deckDiffers(game));
@@ -225,7 +226,7 @@ TEST_P(MoveSearchCheck, NamesWhatTheSearchChanged)
     // this left.
     swapThroughAceRow(game, {0, 1, 2});
     TrackedPosition tracked;
-    bool changed = false;
+    TrackedPosition::Changes changed;
     ASSERT_EQ(tracked.check(game, changed), "");
     const std::string fault = checkMoveSearchChangesNothing(game, tracked, GetParam().search);
     if (*GetParam().fault == '\0')

@@ -53,13 +53,13 @@ bool TrackedPosition::deckDiffers(const Game& game) const
     return std::memcmp(deck_.data(), game.deck().cards().data(), sizeof(deck_)) != 0;
 }
 
-std::string TrackedPosition::check(const Game& game, bool& changed)
+std::string TrackedPosition::check(const Game& game, Changes& changes)
 {
     std::string fault;
     if (counted_) {
-        fault = checkChanges(game, changed);
+        fault = checkChanges(game, changes);
     } else {
-        changed = true;
+        changes = {true, true};
         fault = checkAll(game);
     }
     counted_ = fault.empty();
@@ -85,14 +85,14 @@ std::string TrackedPosition::checkAll(const Game& game)
     return checkHeldCard(game);
 }
 
-std::string TrackedPosition::checkChanges(const Game& game, bool& changed)
+std::string TrackedPosition::checkChanges(const Game& game, Changes& changes)
 {
     const Table& table = game.table();
-    changed = false;
+    changes = {};
     for (std::size_t index = 0; index < TablePiles; ++index) {
         if (!pileDiffers(index, table))
             continue;
-        changed = true;
+        changes.table = true;
         // The copy's cards passed the checks: the first `height` slots are
         // all cards, and exactly they were counted.
         uncount(slots_[index].data(), heights_[index], seen_);
@@ -102,7 +102,7 @@ std::string TrackedPosition::checkChanges(const Game& game, bool& changed)
         copyPile(index, table);
     }
     if (deckDiffers(game)) {
-        changed = true;
+        changes.table = true;
         for (const Card& card : deck_)
             if (card.present)
                 --seen_[static_cast<std::size_t>(imageIndex(card))];
@@ -111,10 +111,10 @@ std::string TrackedPosition::checkChanges(const Game& game, bool& changed)
         deck_ = game.deck().cards();
     }
     if (!sameSelection(held_, game.selection())) {
-        changed = true;
+        changes.held = true;
         held_ = game.selection();
     }
-    if (!changed)
+    if (!changes.any())
         return {};
     if (std::string fault = checkFaceCounts(seen_); !fault.empty())
         return fault;

@@ -23,11 +23,19 @@ namespace kestrune::proof {
 // whole of checkCardsInPlay reads all of them.
 class TrackedPosition {
 public:
+    // What differed from the copy: the piles or the deck, and the card in
+    // hand. Everything, when there was no copy.
+    struct Changes {
+        bool table = false;
+        bool held = false;
+        bool any() const { return table || held; }
+    };
+
     // checkCardsInPlay on `game`, reading only what differs from the copy
     // (everything when there is none), and takes `game` as the new copy.
-    // `changed` says whether anything differed. After a fault the copy is
-    // dropped: the next check reads everything again.
-    std::string check(const Game& game, bool& changed);
+    // After a fault the copy is dropped: the next check reads everything
+    // again.
+    std::string check(const Game& game, Changes& changes);
 
     // No copy: the next check reads everything.
     void forget() { counted_ = false; }
@@ -42,7 +50,7 @@ private:
 
     bool pileDiffers(std::size_t index, const Table& table) const;
     std::string checkAll(const Game& game);
-    std::string checkChanges(const Game& game, bool& changed);
+    std::string checkChanges(const Game& game, Changes& changes);
     void copyPile(std::size_t index, const Table& table);
 
     // Slots past a pile's window are never read: written only as far as it.
