@@ -36,6 +36,28 @@ TEST(PackedImages, IconSizesAreThePaintersOwn)
     }
 }
 
+// Between the sizes the next larger is scaled down; past the largest it is
+// given as it is, never enlarged.
+TEST(PackedImages, IconSizesBetweenComeFromTheNextLarger)
+{
+    const QIcon icon = appIcon();
+    QList<QSize> sizes;
+    for (const int size : IconSizes)
+        sizes.append(QSize(size, size));
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    const struct {
+        int asked;
+        int given;
+    } cases[] = {{20, 20}, {100, 100}, {300, 256}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(icon.actualSize(QSize(c.asked, c.asked)), QSize(c.given, c.given)) << c.asked;
+        EXPECT_EQ(icon.pixmap(QSize(c.asked, c.asked), 1.0).size(), QSize(c.given, c.given)) << c.asked;
+    }
+    // Scaled down from the 24-pixel drawing, not up from the 16.
+    const QImage twenty = icon.pixmap(QSize(20, 20), 1.0).toImage();
+    EXPECT_EQ(twenty, paintIcon(24).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 constexpr QRgb Red = 0xffff0000;
 constexpr QRgb Blue = 0xff0000ff;
 

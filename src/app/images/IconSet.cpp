@@ -14,7 +14,8 @@ namespace {
 // copies them into a property of each window it is set on, so seven
 // pixmaps held for the program's life (360 KB, 256 KB of them the largest)
 // would buy nothing; unpacking all seven again costs a fraction of a
-// millisecond, once for each window made.
+// millisecond, once for each window made. Every mode and state shows the
+// same picture: it is only ever a window's icon.
 class PackedIconEngine final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
