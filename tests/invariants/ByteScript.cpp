@@ -3,10 +3,10 @@
 
 #include "engine/Layout.h"
 #include "engine/MoveGenerator.h"
-#include "engine/Rules.h"
+#include "engine/PositionReader.h"
+#include "support/NullView.h"
 
 #include <array>
-#include <bit>
 #include <optional>
 
 namespace kestrune::proof {
@@ -168,57 +168,6 @@ private:
         return area == Store ? PlaceOfStore : area == AceRow ? aceRowPlace(pile) : workZonePlace(pile);
     }
 
-    // Which targets accept each face: bit `to` of accepting_[face]. Listing
-    // every move afresh asks the rules of each source for each target, 400
-    // times a position; a command changes the tops of two piles or so, and
-    // only a target whose top changed is asked again, for all 52 faces.
-    // Same rules, same answers, same order of moves as forEachMove.
-    void updateAcceptance(const Table& table)
-    {
-        for (Place to = 0; to < PlaceOfStore; ++to) {
-            const std::int32_t area = areaOf(to);
-            const std::int32_t pile = pileOf(to);
-            std::optional<Card> top;
-            if (table.hasCards(area, pile))
-                top = table.slot(area, pile, table.count(area, pile) - 1);
-            if (acceptanceKnown_[to] && acceptedOnto_[to] == top)
-                continue;
-            acceptanceKnown_[to] = true;
-            acceptedOnto_[to] = top;
-            const std::uint32_t bit = 1u << to;
-            for (std::size_t face = 0; face < accepting_.size(); ++face) {
-                Card card;
-                initCard(card, static_cast<std::int32_t>(face) / RankCount, static_cast<std::int32_t>(face) % RankCount);
-                accepting_[face] = moveAllowed(card, area, top) ? accepting_[face] | bit : accepting_[face] & ~bit;
-            }
-        }
-    }
-
-    // Every move from the piles of the table, the store first, each source
-    // onto its targets in place order: forEachMove's moves but the deal.
-    // The checks after the last command passed, so every top is a card.
-    template <typename Visit>
-    void forEachPileMove(const Table& table, Visit&& visit)
-    {
-        updateAcceptance(table);
-        const auto fromSource = [&](Place from) {
-            const std::int32_t area = areaOf(from);
-            const std::int32_t pile = pileOf(from);
-            if (!table.hasCards(area, pile))
-                return;
-            const Card& card = table.slot(area, pile, table.count(area, pile) - 1);
-            std::uint32_t targets = accepting_[static_cast<std::size_t>(imageIndex(card))];
-            // A card is never put back onto the pile it came from.
-            if (from < PlaceOfStore)
-                targets &= ~(1u << from);
-            for (; targets != 0; targets &= targets - 1)
-                visit(Move{from, static_cast<Place>(std::countr_zero(targets))});
-        };
-        fromSource(PlaceOfStore);
-        for (Place from = 0; from < PlaceOfStore; ++from)
-            fromSource(from);
-    }
-
     // A move the rules accept, picked by the next byte among all of them, or
     // among those that help most; a deal when there is none or, for a greedy
     // pick, when nothing helps. With a card in hand only its moves count.
@@ -231,11 +180,11 @@ private:
         const std::optional<Place> heldFrom =
             held.held() ? std::optional<Place>(placeOf(held.area, held.pile)) : std::nullopt;
 
-        std::array<Move, PilePlaces * PlaceOfStore>& moves = moves_;
         std::size_t moveCount = 0;
         int best = 0;
-        forEachPileMove(table, [&](Move move) {
-            if (heldFrom && move.from != *heldFrom)
+        support::NullView quiet;
+        forEachMove(TableReader(table, game.deck(), quiet), [&](Move move) {
+            if (move.isDeal() || (heldFrom && move.from != *heldFrom))
                 return;
             if (greedy) {
                 const int g = gain(table, move);
@@ -245,13 +194,13 @@ private:
                     moveCount = 0;
                 best = g;
             }
-            moves[moveCount++] = move;
+            moves_[moveCount++] = move;
         });
         if (moveCount == 0 && game.deck().hasCards())
             return deal(1);
         if (moveCount == 0)
             return greedy ? legalMove(false) : click(layout::DeckCentre);
-        const Move move = moves[pick % moveCount];
+        const Move move = moves_[pick % moveCount];
         if (!heldFrom)
             if (std::string fault = click(placeCentre(move.from)); !fault.empty())
                 return fault;
@@ -263,9 +212,6 @@ private:
     // Fixed room for every move a position can have, made once an input:
     // neither allocated nor built again for every move picked.
     std::array<Move, PilePlaces * PlaceOfStore> moves_;
-    std::array<std::uint32_t, SuitCount * RankCount> accepting_{};
-    std::array<std::optional<Card>, PlaceOfStore> acceptedOnto_{};
-    std::array<bool, PlaceOfStore> acceptanceKnown_{};
 };
 
 } // namespace
