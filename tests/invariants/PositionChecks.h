@@ -22,8 +22,9 @@ namespace kestrune::proof {
 std::string checkPosition(const Game& game);
 
 // checkPosition as cheap as the cards in play: each pile of the table read
-// up to two slots past its top, and nothing off the table. For after every
-// command; checkPosition wherever a deal starts afresh and at the end.
+// up to two slots past its top, and nothing off the table. After every
+// command, read where the position changed (TrackedPosition.h);
+// checkPosition wherever a deal starts afresh and at the end.
 std::string checkCardsInPlay(const Game& game);
 
 struct PileRef {
