@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "NullView.h"
+#include "support/NullView.h"
 
 #include "engine/Clock.h"
 #include "engine/Game.h"
@@ -9,6 +9,8 @@
 #include <memory>
 
 namespace kestrune::bench {
+
+using support::NullView;
 namespace {
 
 // Reseed, shuffle, clear all 28392 slots of the grid, deal thirteen cards.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "NullView.h"
 #include "Positions.h"
+#include "support/NullView.h"
 
 #include "engine/Clock.h"
 #include "engine/MoveFinder.h"
@@ -10,6 +10,8 @@
 #include <memory>
 
 namespace kestrune::bench {
+
+using support::NullView;
 namespace {
 
 void searchOn(benchmark::State& state, const Game& game, bool expected)

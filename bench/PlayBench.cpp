@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "NullView.h"
 #include "Positions.h"
+#include "support/NullView.h"
 
 #include "engine/Clock.h"
 
@@ -9,6 +9,8 @@
 #include <memory>
 
 namespace kestrune::bench {
+
+using support::NullView;
 namespace {
 
 // A game that random releases cannot end counts as played at this many.

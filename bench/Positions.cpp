@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Positions.h"
 
-#include "NullView.h"
+#include "support/NullView.h"
 
 #include "engine/MoveGenerator.h"
 #include "engine/PositionReader.h"
@@ -9,6 +9,8 @@
 #include <optional>
 
 namespace kestrune::bench {
+
+using support::NullView;
 
 namespace {
 
