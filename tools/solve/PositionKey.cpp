@@ -7,20 +7,6 @@
 
 namespace kestrune::solve {
 
-namespace {
-
-constexpr std::uint64_t mix(std::uint64_t x)
-{
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return x;
-}
-
-} // namespace
-
 Fingerprint fingerprintOf(const CompactState& state, KeyRules rules)
 {
     // The canonical form, ten words: the store, then the aces row, then the work zone.

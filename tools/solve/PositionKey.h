@@ -7,6 +7,15 @@
 
 namespace kestrune::solve {
 
+// splitmix64's finaliser: a well-mixed number from a few bits of input. The
+// fingerprints are built of it, and the search draws its move orders from it.
+constexpr std::uint64_t mix(std::uint64_t x)
+{
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
 // A position's fingerprint: 112 bits of two independent hashes of its
 // canonical form. Two positions of one search share a fingerprint by chance
 // with a probability of about n * n / 2^113 for n positions stored: below

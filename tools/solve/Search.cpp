@@ -30,14 +30,6 @@ constexpr std::uint64_t FirstRoundNodes = 500;
 constexpr std::uint64_t RoundGrowthPercent = 105;
 constexpr std::uint64_t TieSpan = 8;
 
-// splitmix64's finaliser: a well-mixed number from a few bits of input.
-constexpr std::uint64_t mix(std::uint64_t x)
-{
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
 // Moves most likely to lead home first: onto the aces row, then moves that
 // lay a card on a card, then the store's top onto an empty place, then the
 // deal, then the rest onto empty places, then taking a card back from the

@@ -35,8 +35,9 @@ void VisitedSet::startSearch(std::uint64_t positions)
 {
     size_ = 0;
     // Room for every position asked for within the three quarters filled.
-    const std::uint64_t wanted = positions >= capacity_ ? capacity_ : positions + positions / 3 + 64;
-    reach_ = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, capacity_));
+    reach_ = positions >= capacity_
+                 ? capacity_
+                 : static_cast<std::size_t>(std::min<std::uint64_t>(positions + positions / 3 + 64, capacity_));
     limit_ = reach_ / 4 * 3;
     // Search numbers start at 1, so a zeroed entry belongs to no search; when
     // they run out the table is emptied once and they start again.
