@@ -32,7 +32,11 @@ void Deck::shuffle(Random& random)
     // of earlier versions depend on exactly this sequence.
     for (int i = 0; i < ShuffleExchanges; ++i) {
         const auto j = static_cast<std::size_t>(random.nextRandom() % Size);
-        std::swap(cards_[Size - 1], cards_[j]);
+        // Every record is present, so exchanging the faces exchanges the
+        // cards: two numbers, where a whole record (with its padding) is
+        // copied through memcpy, a call under the address sanitizer.
+        std::swap(cards_[Size - 1].suit, cards_[j].suit);
+        std::swap(cards_[Size - 1].rank, cards_[j].rank);
     }
 }
 

@@ -66,12 +66,6 @@ bool Table::cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) cons
     return true;
 }
 
-std::int32_t Table::topImageIndex(std::int32_t area, std::int32_t pile) const
-{
-    const int top = height(area, pile) - 1;
-    return top < 0 ? EmptyPileImage : imageIndex(cardsOf(area, pile)[static_cast<std::size_t>(top)]);
-}
-
 void Table::clear()
 {
     // Above its height no slot of a pile is occupied, so emptying the

@@ -54,7 +54,12 @@ public:
     // False, leaving `below` alone, when the pile holds fewer than two cards.
     bool cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) const;
     // The face of the top card (0 to 51), or EmptyPileImage for an empty pile.
-    std::int32_t topImageIndex(std::int32_t area, std::int32_t pile) const;
+    // Read for every pile of every frame drawn: defined here like the height.
+    std::int32_t topImageIndex(std::int32_t area, std::int32_t pile) const
+    {
+        const int top = height(area, pile) - 1;
+        return top < 0 ? EmptyPileImage : imageIndex(cardsOf(area, pile)[static_cast<std::size_t>(top)]);
+    }
 
     // Empties every pile; suit and rank stay as they were in the slots.
     void clear();
