@@ -10,7 +10,9 @@ namespace kestrune::proof {
 ShownTable shownTable(const Game& game)
 {
     const Table& table = game.table();
-    ShownTable shown{};
+    // Every place is written below; left uninitialised, it is not cleared
+    // first through the sanitizer's memset.
+    ShownTable shown;
     std::size_t at = 0;
     for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
         shown[at++] = table.topImageIndex(AceRow, pile);
@@ -39,8 +41,12 @@ std::string WatchingView::checkScreen(const Game& game) const
 {
     if (!shown_)
         return "the table was never drawn";
-    if (*shown_ != shownTable(game))
-        return "the screen shows a table that has changed since its last redraw";
+    // Place by place: std::array's == is a memcmp, which the address
+    // sanitizer's interceptor makes the dearer part of the check.
+    const ShownTable now = shownTable(game);
+    for (std::size_t place = 0; place < now.size(); ++place)
+        if ((*shown_)[place] != now[place])
+            return "the screen shows a table that has changed since its last redraw";
     return {};
 }
 

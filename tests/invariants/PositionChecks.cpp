@@ -2,6 +2,7 @@
 #include "PositionChecks.h"
 
 #include "TrackedPosition.h"
+#include "Unchecked.h"
 
 #include "engine/Game.h"
 #include "engine/MoveFinder.h"
@@ -36,6 +37,16 @@ bool onTable(std::int32_t area, std::int32_t pile)
 const Card* slotsOf(const Table& table, PileRef ref) { return &table.slot(ref.area, ref.pile, 0); }
 
 enum class Reach { CardsInPlay, WholePiles };
+
+// Read for every slot off the table at each start and finish: 13 times the
+// slots of the table's piles.
+KESTRUNE_UNCHECKED bool anyPresent(const Card* cards, int count)
+{
+    bool present = false;
+    for (int slot = 0; slot < count; ++slot)
+        present |= cards[slot].present;
+    return present;
+}
 
 } // namespace
 
@@ -112,8 +123,23 @@ std::string scanDeck(const Deck& deck, FaceCounts& seen)
     return {};
 }
 
+namespace {
+
+// After every command that changed the position.
+KESTRUNE_UNCHECKED bool allTwice(const int* counts, std::size_t faces)
+{
+    bool twice = true;
+    for (std::size_t face = 0; face < faces; ++face)
+        twice &= counts[face] == 2;
+    return twice;
+}
+
+} // namespace
+
 std::string checkFaceCounts(const FaceCounts& seen)
 {
+    if (allTwice(seen.data(), seen.size()))
+        return {};
     for (std::size_t face = 0; face < seen.size(); ++face) {
         if (seen[face] != 2) {
             Card card;
@@ -177,8 +203,7 @@ std::string checkOffTable(const Game& game)
         for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile)
             if (!onTable(area, pile)) {
                 const Card* cards = slotsOf(game.table(), {area, pile});
-                const bool holds = std::any_of(cards, cards + Table::Slots, [](const Card& card) { return card.present; });
-                if (holds || game.table().count(area, pile) != 0)
+                if (anyPresent(cards, Table::Slots) || game.table().count(area, pile) != 0)
                     return "pile " + where(area, pile) + ", which is not on the table, holds a card";
             }
     return {};

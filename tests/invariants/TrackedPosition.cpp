@@ -1,47 +1,77 @@
 // SPDX-License-Identifier: MIT
 #include "TrackedPosition.h"
 
+#include "Unchecked.h"
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace kestrune::proof {
 
 namespace {
 
-std::size_t window(int height) { return static_cast<std::size_t>(std::clamp(height + 2, 0, Table::Slots)); }
+// Card is trivially copyable: the copies are taken and compared as bytes,
+// padding included, unchecked (Unchecked.h), in blocks of eight cards, a
+// fixed run of words.
+constexpr int Block = 8;
+static_assert(Table::Slots % Block == 0 && Deck::Size % Block == 0);
+static_assert(Block * sizeof(Card) % sizeof(std::uint64_t) == 0);
 
-const Card* slotsOf(const Table& table, PileRef ref) { return &table.slot(ref.area, ref.pile, 0); }
-
-// Whether two runs of cards differ, byte by byte (Card is trivially
-// copyable, and the copies are taken with memcpy, padding included). Both
-// runs lie inside their arrays by construction (a window is clamped to a
-// pile's slots, the deck is compared with its own copy), and the loop is
-// the checks' innermost: through memcmp the address sanitizer checked both
-// ranges of every call, and with its checks in place the comparison of the
-// deck alone cost a fifth of the fuzzer's time, twice a command. So the
-// sanitizers leave this one loop alone.
-#if defined(__clang__) || defined(__GNUC__)
-__attribute__((no_sanitize("address"), no_sanitize("undefined")))
-#endif
-bool cardsDiffer(const Card* a, const Card* b, std::size_t count)
+// The slots of a pile that the copy holds: its cards and the two past its
+// top, all that the checks read, rounded up to whole blocks. A change in
+// the slots above the two only has the pile read again, finding what it
+// found before.
+KESTRUNE_UNCHECKED inline int copiedSlots(int height)
 {
+    const int read = height + 2 < 0 ? 0 : height + 2 > Table::Slots ? Table::Slots : height + 2;
+    return (read + Block - 1) / Block * Block;
+}
+
+KESTRUNE_UNCHECKED inline bool blocksDiffer(const Card* a, const Card* b, int cards)
+{
+    constexpr std::size_t Words = Block * sizeof(Card) / sizeof(std::uint64_t);
     const auto* left = reinterpret_cast<const unsigned char*>(a);
     const auto* right = reinterpret_cast<const unsigned char*>(b);
-    const std::size_t bytes = sizeof(Card) * count;
-    const std::size_t words = bytes / sizeof(std::uint64_t);
     std::uint64_t differ = 0;
-    for (std::size_t word = 0; word < words; ++word) {
-        std::uint64_t x;
-        std::uint64_t y;
-        __builtin_memcpy(&x, left + word * sizeof x, sizeof x);
-        __builtin_memcpy(&y, right + word * sizeof y, sizeof y);
-        differ |= x ^ y;
+    for (int block = 0; block < cards / Block; ++block) {
+        for (std::size_t word = 0; word < Words; ++word) {
+            std::uint64_t x;
+            std::uint64_t y;
+            __builtin_memcpy(&x, left + word * sizeof x, sizeof x);
+            __builtin_memcpy(&y, right + word * sizeof y, sizeof y);
+            differ |= x ^ y;
+        }
+        left += Words * sizeof(std::uint64_t);
+        right += Words * sizeof(std::uint64_t);
     }
-    for (std::size_t at = words * sizeof(std::uint64_t); at < bytes; ++at)
-        differ |= static_cast<std::uint64_t>(left[at] ^ right[at]);
     return differ != 0;
 }
+
+// A block at a time: a copy of fixed size is moves, not a call to memcpy,
+// which the sanitizer intercepts.
+KESTRUNE_UNCHECKED inline void copyCards(Card* to, const Card* from, int cards)
+{
+    auto* target = reinterpret_cast<unsigned char*>(to);
+    const auto* source = reinterpret_cast<const unsigned char*>(from);
+    for (int block = 0; block < cards / Block; ++block)
+        __builtin_memcpy(target + block * Block * sizeof(Card), source + block * Block * sizeof(Card), Block * sizeof(Card));
+}
+
+KESTRUNE_UNCHECKED std::uint32_t differingPiles(const int* nowHeights, const Card* const* nowSlots,
+                                                const int* copyHeights, const Card* copySlots)
+{
+    std::uint32_t changed = 0;
+    for (std::size_t index = 0; index < tablePiles.size(); ++index) {
+        const int height = copyHeights[index];
+        if (nowHeights[index] != height ||
+            blocksDiffer(copySlots + index * Table::Slots, nowSlots[index], copiedSlots(height)))
+            changed |= std::uint32_t{1} << index;
+    }
+    return changed;
+}
+
+const Card* slotsOf(const Table& table, PileRef ref) { return &table.slot(ref.area, ref.pile, 0); }
 
 bool sameSelection(const Selection& a, const Selection& b)
 {
@@ -56,32 +86,39 @@ void uncount(const Card* cards, int count, FaceCounts& seen)
 
 } // namespace
 
-bool TrackedPosition::pileDiffers(std::size_t index, const Table& table) const
+std::uint32_t TrackedPosition::changedPiles(const Table& table) const
 {
-    const PileRef ref = tablePiles[index];
-    // Card is trivially copyable: its slots copy and compare as bytes.
-    return heights_[index] != table.count(ref.area, ref.pile) ||
-           cardsDiffer(slots_[index].data(), slotsOf(table, ref), window(heights_[index]));
+    static_assert(TablePiles <= 32);
+    if (slotsOf_ != &table) {
+        for (std::size_t index = 0; index < TablePiles; ++index)
+            pileSlots_[index] = slotsOf(table, tablePiles[index]);
+        slotsOf_ = &table;
+    }
+    std::array<int, TablePiles> heights;
+    for (std::size_t index = 0; index < TablePiles; ++index)
+        heights[index] = table.count(tablePiles[index].area, tablePiles[index].pile);
+    return differingPiles(heights.data(), pileSlots_.data(), heights_.data(), slots_.data()->data());
 }
 
 void TrackedPosition::copyPile(std::size_t index, const Table& table)
 {
     const PileRef ref = tablePiles[index];
     heights_[index] = table.count(ref.area, ref.pile);
-    std::memcpy(slots_[index].data(), slotsOf(table, ref), sizeof(Card) * window(heights_[index]));
+    copyCards(slots_[index].data(), slotsOf(table, ref), copiedSlots(heights_[index]));
 }
 
 int TrackedPosition::firstChangedPile(const Game& game) const
 {
-    for (std::size_t index = 0; index < TablePiles; ++index)
-        if (pileDiffers(index, game.table()))
-            return tablePiles[index].area * 100 + tablePiles[index].pile;
-    return -1;
+    const std::uint32_t changed = changedPiles(game.table());
+    if (changed == 0)
+        return -1;
+    const PileRef first = tablePiles[static_cast<std::size_t>(std::countr_zero(changed))];
+    return first.area * 100 + first.pile;
 }
 
 bool TrackedPosition::deckDiffers(const Game& game) const
 {
-    return cardsDiffer(deck_.data(), game.deck().cards().data(), deck_.size());
+    return blocksDiffer(deck_.data(), game.deck().cards().data(), Deck::Size);
 }
 
 std::string TrackedPosition::check(const Game& game, Changes& changes)
@@ -109,7 +146,7 @@ std::string TrackedPosition::checkAll(const Game& game)
     }
     if (std::string fault = scanDeck(game.deck(), seen_); !fault.empty())
         return fault;
-    deck_ = game.deck().cards();
+    copyCards(deck_.data(), game.deck().cards().data(), Deck::Size);
     held_ = game.selection();
     if (std::string fault = checkFaceCounts(seen_); !fault.empty())
         return fault;
@@ -120,8 +157,9 @@ std::string TrackedPosition::checkChanges(const Game& game, Changes& changes)
 {
     const Table& table = game.table();
     changes = {};
+    const std::uint32_t changed = changedPiles(table);
     for (std::size_t index = 0; index < TablePiles; ++index) {
-        if (!pileDiffers(index, table))
+        if ((changed & (std::uint32_t{1} << index)) == 0)
             continue;
         changes.table = true;
         // The copy's cards passed the checks: the first `height` slots are
@@ -139,7 +177,7 @@ std::string TrackedPosition::checkChanges(const Game& game, Changes& changes)
                 --seen_[static_cast<std::size_t>(imageIndex(card))];
         if (std::string fault = scanDeck(game.deck(), seen_); !fault.empty())
             return fault;
-        deck_ = game.deck().cards();
+        copyCards(deck_.data(), game.deck().cards().data(), Deck::Size);
     }
     if (!sameSelection(held_, game.selection())) {
         changes.held = true;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace kestrune::proof {
@@ -48,11 +49,17 @@ public:
 private:
     static constexpr std::size_t TablePiles = tablePiles.size();
 
-    bool pileDiffers(std::size_t index, const Table& table) const;
+    // One bit a table pile (by its index in tablePiles) whose height or
+    // slots differ from the copy.
+    std::uint32_t changedPiles(const Table& table) const;
     std::string checkAll(const Game& game);
     std::string checkChanges(const Game& game, Changes& changes);
     void copyPile(std::size_t index, const Table& table);
 
+    // Where each pile's slots lie in the table last compared: fixed for a
+    // table, and dear to ask for twice a command under the sanitizers.
+    mutable const Table* slotsOf_ = nullptr;
+    mutable std::array<const Card*, TablePiles> pileSlots_{};
     // Slots past a pile's window are never read: written only as far as it.
     std::array<std::array<Card, Table::Slots>, TablePiles> slots_;
     std::array<int, TablePiles> heights_{};
