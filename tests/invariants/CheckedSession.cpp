@@ -50,12 +50,20 @@ std::string WatchingView::checkScreen(const Game& game) const
     return {};
 }
 
+bool WatchingView::takeRedrawn()
+{
+    const bool redrawn = redraws_ != redrawsTaken_;
+    redrawsTaken_ = redraws_;
+    return redrawn;
+}
+
 void WatchingView::forget()
 {
     game_ = nullptr;
     fault_.clear();
     finalVerdict_ = false;
     redraws_ = 0;
+    redrawsTaken_ = 0;
     shown_.reset();
 }
 
@@ -117,6 +125,7 @@ std::string CheckedSession::checkAfter(const Command& command)
 {
     if (std::string fault = view_.takeFault(); !fault.empty())
         return fault;
+    const bool redrawn = view_.takeRedrawn();
     if (!started())
         return {};
     const Game& game = session_.game();
@@ -147,6 +156,10 @@ std::string CheckedSession::checkAfter(const Command& command)
     if (std::string fault = tracked_.check(game, changes); !fault.empty())
         return fault;
     if (!changes.any() && !finalDeal && !dealt)
+        return {};
+    // The card in hand is not drawn: with the table as last checked and no
+    // redraw since, the screen still shows what it showed then (a pick-up).
+    if (!changes.table && !redrawn && !finalDeal && !dealt)
         return {};
     std::string fault = view_.checkScreen(game);
     // The search is given the table and the deck alone: after a card picked

@@ -37,6 +37,8 @@ public:
     // given with the deck and the store both empty; both are then forgotten.
     std::string takeFault();
     bool takeFinalVerdict();
+    // Whether the table was redrawn since the last call.
+    bool takeRedrawn();
 
     // For a game watched only once its first deal was made: what that deal
     // drew, when it drew at all.
@@ -52,6 +54,7 @@ private:
     std::string fault_;
     bool finalVerdict_ = false;
     long redraws_ = 0;
+    long redrawsTaken_ = 0;
     std::optional<ShownTable> shown_;
 };
 
