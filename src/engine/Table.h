@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace kestrune {
 
@@ -65,6 +66,8 @@ public:
     void clear();
 
     const Card& slot(std::int32_t area, std::int32_t pile, int slot) const { return cardsOf(area, pile)[static_cast<std::size_t>(slot)]; }
+    // The heights of one area's piles, by pile: for a reader of every pile.
+    std::span<const int, PilesPerArea> heights(std::int32_t area) const { return heights_[static_cast<std::size_t>(area)]; }
 
 private:
     using Pile = std::array<Card, Slots>;

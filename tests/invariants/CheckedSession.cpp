@@ -7,20 +7,47 @@
 
 namespace kestrune::proof {
 
-ShownTable shownTable(const Game& game)
+namespace {
+
+constexpr std::int32_t NoCard = -1;
+
+// The face on top of each pile, or NoCard (Unchecked.h: read for every
+// redraw and again after most commands).
+KESTRUNE_UNCHECKED void readTops(const int* const* heights, const Card* const* slots, std::int32_t* tops)
 {
-    const Table& table = game.table();
+    for (std::size_t index = 0; index < PileAddresses::Piles; ++index) {
+        const int height = heightWithinSlots(*heights[index]);
+        if (height == 0) {
+            tops[index] = NoCard;
+            continue;
+        }
+        // As imageIndex, in unsigned arithmetic: whatever a broken slot
+        // holds, this reads it without overflowing, and its pile's check
+        // reports it.
+        const Card& top = slots[index][height - 1];
+        tops[index] = static_cast<std::int32_t>(static_cast<std::uint32_t>(top.suit) * RankCount +
+                                                static_cast<std::uint32_t>(top.rank));
+    }
+}
+
+} // namespace
+
+ShownTable shownTable(const Game& game, PileAddresses& piles)
+{
+    piles.of(game.table());
+    std::array<std::int32_t, PileAddresses::Piles> tops;
+    readTops(piles.heights(), piles.slots(), tops.data());
     // Every place is written below; left uninitialised, it is not cleared
     // first through the sanitizer's memset.
     ShownTable shown;
     std::size_t at = 0;
-    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
-        shown[at++] = table.topImageIndex(AceRow, pile);
-    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
-        shown[at++] = table.hasCards(WorkZone, pile) ? table.topImageIndex(WorkZone, pile) : -1;
+    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile, ++at)
+        shown[at] = tops[at] == NoCard ? EmptyPileImage : tops[at];
+    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile, ++at)
+        shown[at] = tops[at];
     const bool deckHasCards = game.deck().hasCards();
-    shown[at++] = table.hasCards(Store, StorePile) ? table.topImageIndex(Store, StorePile) : deckHasCards ? -2 : -3;
-    shown[at] = deckHasCards ? 1 : 0;
+    shown[at] = tops[at] != NoCard ? tops[at] : deckHasCards ? -2 : -3;
+    shown[at + 1] = deckHasCards ? 1 : 0;
     return shown;
 }
 
@@ -28,13 +55,13 @@ void WatchingView::redrawTable()
 {
     ++redraws_;
     if (game_)
-        shown_ = shownTable(*game_);
+        shown_ = shownTable(*game_, piles_);
 }
 
 void WatchingView::catchUp()
 {
     if (redraws_ > 0 && game_)
-        shown_ = shownTable(*game_);
+        shown_ = shownTable(*game_, piles_);
 }
 
 std::string WatchingView::checkScreen(const Game& game) const
@@ -43,7 +70,7 @@ std::string WatchingView::checkScreen(const Game& game) const
         return "the table was never drawn";
     // Place by place: std::array's == is a memcmp, which the address
     // sanitizer's interceptor makes the dearer part of the check.
-    const ShownTable now = shownTable(game);
+    const ShownTable now = shownTable(game, piles_);
     for (std::size_t place = 0; place < now.size(); ++place)
         if ((*shown_)[place] != now[place])
             return "the screen shows a table that has changed since its last redraw";

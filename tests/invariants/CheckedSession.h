@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "PileAddresses.h"
 #include "PositionChecks.h"
 #include "Script.h"
 #include "Session.h"
@@ -20,7 +21,7 @@ namespace kestrune::proof {
 // What the window draws of a position: the top of every pile (or its empty
 // place) and whether the deck still has cards.
 using ShownTable = std::array<std::int32_t, AceRowPiles + WorkZonePiles + 2>;
-ShownTable shownTable(const Game& game);
+ShownTable shownTable(const Game& game, PileAddresses& piles);
 
 // Watches what the game shows: misuse reports and unknown panels are faults,
 // a verdict given on a used-up table promises a new deal, and each redraw
@@ -56,6 +57,7 @@ private:
     long redraws_ = 0;
     long redrawsTaken_ = 0;
     std::optional<ShownTable> shown_;
+    mutable PileAddresses piles_;
 };
 
 // Plays a script through the replay driver's session and checks the whole position

@@ -58,13 +58,13 @@ KESTRUNE_UNCHECKED inline void copyCards(Card* to, const Card* from, int cards)
         __builtin_memcpy(target + block * Block * sizeof(Card), source + block * Block * sizeof(Card), Block * sizeof(Card));
 }
 
-KESTRUNE_UNCHECKED std::uint32_t differingPiles(const int* nowHeights, const Card* const* nowSlots,
+KESTRUNE_UNCHECKED std::uint32_t differingPiles(const int* const* nowHeights, const Card* const* nowSlots,
                                                 const int* copyHeights, const Card* copySlots)
 {
     std::uint32_t changed = 0;
     for (std::size_t index = 0; index < tablePiles.size(); ++index) {
         const int height = copyHeights[index];
-        if (nowHeights[index] != height ||
+        if (*nowHeights[index] != height ||
             blocksDiffer(copySlots + index * Table::Slots, nowSlots[index], copiedSlots(height)))
             changed |= std::uint32_t{1} << index;
     }
@@ -89,15 +89,8 @@ void uncount(const Card* cards, int count, FaceCounts& seen)
 std::uint32_t TrackedPosition::changedPiles(const Table& table) const
 {
     static_assert(TablePiles <= 32);
-    if (slotsOf_ != &table) {
-        for (std::size_t index = 0; index < TablePiles; ++index)
-            pileSlots_[index] = slotsOf(table, tablePiles[index]);
-        slotsOf_ = &table;
-    }
-    std::array<int, TablePiles> heights;
-    for (std::size_t index = 0; index < TablePiles; ++index)
-        heights[index] = table.count(tablePiles[index].area, tablePiles[index].pile);
-    return differingPiles(heights.data(), pileSlots_.data(), heights_.data(), slots_.data()->data());
+    piles_.of(table);
+    return differingPiles(piles_.heights(), piles_.slots(), heights_.data(), slots_.data()->data());
 }
 
 void TrackedPosition::copyPile(std::size_t index, const Table& table)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "PileAddresses.h"
 #include "PositionChecks.h"
 
 #include "engine/Card.h"
@@ -56,10 +57,8 @@ private:
     std::string checkChanges(const Game& game, Changes& changes);
     void copyPile(std::size_t index, const Table& table);
 
-    // Where each pile's slots lie in the table last compared: fixed for a
-    // table, and dear to ask for twice a command under the sanitizers.
-    mutable const Table* slotsOf_ = nullptr;
-    mutable std::array<const Card*, TablePiles> pileSlots_{};
+    // Dear to ask for twice a command under the sanitizers.
+    mutable PileAddresses piles_;
     // Slots past a pile's window are never read: written only as far as it.
     std::array<std::array<Card, Table::Slots>, TablePiles> slots_;
     std::array<int, TablePiles> heights_{};
