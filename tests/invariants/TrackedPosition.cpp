@@ -3,7 +3,6 @@
 
 #include "Unchecked.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
