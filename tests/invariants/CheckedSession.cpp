@@ -40,10 +40,11 @@ ShownTable shownTable(const Game& game, PileAddresses& piles)
     // Every place is written below; left uninitialised, it is not cleared
     // first through the sanitizer's memset.
     ShownTable shown;
+    // The piles in tablePiles' order: the aces row, the work zone, the store.
     std::size_t at = 0;
-    for (std::int32_t pile = 0; pile < AceRowPiles; ++pile, ++at)
+    for (; at < AceRowPiles; ++at)
         shown[at] = tops[at] == NoCard ? EmptyPileImage : tops[at];
-    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile, ++at)
+    for (; at < AceRowPiles + WorkZonePiles; ++at)
         shown[at] = tops[at];
     const bool deckHasCards = game.deck().hasCards();
     shown[at] = tops[at] != NoCard ? tops[at] : deckHasCards ? -2 : -3;

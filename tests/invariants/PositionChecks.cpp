@@ -48,6 +48,15 @@ KESTRUNE_UNCHECKED bool anyPresent(const Card* cards, int count)
     return present;
 }
 
+// After every command that changed the position.
+KESTRUNE_UNCHECKED bool allTwice(const int* counts, std::size_t faces)
+{
+    bool twice = true;
+    for (std::size_t face = 0; face < faces; ++face)
+        twice &= counts[face] == 2;
+    return twice;
+}
+
 } // namespace
 
 std::string scanPile(const Table& table, std::int32_t area, std::int32_t pile, FaceCounts& seen, bool wholePile)
@@ -122,19 +131,6 @@ std::string scanDeck(const Deck& deck, FaceCounts& seen)
         return "the deck holds " + std::to_string(present) + " cards but counts " + std::to_string(deck.count());
     return {};
 }
-
-namespace {
-
-// After every command that changed the position.
-KESTRUNE_UNCHECKED bool allTwice(const int* counts, std::size_t faces)
-{
-    bool twice = true;
-    for (std::size_t face = 0; face < faces; ++face)
-        twice &= counts[face] == 2;
-    return twice;
-}
-
-} // namespace
 
 std::string checkFaceCounts(const FaceCounts& seen)
 {

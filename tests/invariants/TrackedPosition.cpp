@@ -23,8 +23,7 @@ static_assert(Block * sizeof(Card) % sizeof(std::uint64_t) == 0);
 // found before.
 KESTRUNE_UNCHECKED inline int copiedSlots(int height)
 {
-    const int read = height + 2 < 0 ? 0 : height + 2 > Table::Slots ? Table::Slots : height + 2;
-    return (read + Block - 1) / Block * Block;
+    return (heightWithinSlots(height + 2) + Block - 1) / Block * Block;
 }
 
 KESTRUNE_UNCHECKED inline bool blocksDiffer(const Card* a, const Card* b, int cards)
@@ -70,8 +69,6 @@ KESTRUNE_UNCHECKED std::uint32_t differingPiles(const int* const* nowHeights, co
     return changed;
 }
 
-const Card* slotsOf(const Table& table, PileRef ref) { return &table.slot(ref.area, ref.pile, 0); }
-
 bool sameSelection(const Selection& a, const Selection& b)
 {
     return a.suit == b.suit && a.rank == b.rank && a.area == b.area && a.pile == b.pile;
@@ -96,7 +93,7 @@ void TrackedPosition::copyPile(std::size_t index, const Table& table)
 {
     const PileRef ref = tablePiles[index];
     heights_[index] = table.count(ref.area, ref.pile);
-    copyCards(slots_[index].data(), slotsOf(table, ref), copiedSlots(heights_[index]));
+    copyCards(slots_[index].data(), piles_.slots()[index], copiedSlots(heights_[index]));
 }
 
 int TrackedPosition::firstChangedPile(const Game& game) const
@@ -115,6 +112,7 @@ bool TrackedPosition::deckDiffers(const Game& game) const
 
 std::string TrackedPosition::check(const Game& game, Changes& changes)
 {
+    piles_.of(game.table());
     std::string fault;
     if (counted_) {
         fault = checkChanges(game, changes);

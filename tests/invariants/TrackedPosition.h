@@ -57,7 +57,8 @@ private:
     std::string checkChanges(const Game& game, Changes& changes);
     void copyPile(std::size_t index, const Table& table);
 
-    // Dear to ask for twice a command under the sanitizers.
+    // Of the table last read: dear to ask for twice a command under the
+    // sanitizers.
     mutable PileAddresses piles_;
     // Slots past a pile's window are never read: written only as far as it.
     std::array<std::array<Card, Table::Slots>, TablePiles> slots_;
