@@ -63,7 +63,8 @@ int rank(const CompactPosition& position, Move move)
 
 Search::Search(std::size_t memoryBytes, SearchRules rules)
     : rules_(rules),
-      keys_{rules.pruning, rules.pruning && !rules.gameEnding},
+      exactKeys_{rules.pruning, rules.pruning && !rules.gameEnding},
+      keys_{rules.pruning, rules.pruning},
       visited_(memoryBytes - memoryBytes / StackShare)
 {
     maxFrames_ = std::max<std::size_t>(memoryBytes / StackShare / 2 / sizeof(Frame), 16);
@@ -147,7 +148,15 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
 {
     const auto deadline = std::chrono::steady_clock::now() + budget.time;
     // Drawn from the deal, so the same deal is searched the same way each time.
-    const std::uint64_t seed = fingerprintOf(start, keys_).low;
+    const std::uint64_t seed = fingerprintOf(start, exactKeys_).low;
+    // Under the game's ending the work zone's order counts, but only where
+    // the game is about to end: a line is found far sooner with the work
+    // zone taken as a multiset, and it cannot pass an ending position, as
+    // every position it plays is checked in its own order. Such a round
+    // running its course proves nothing, since a position it took as met
+    // may differ from the one met in how the game ends: the rounds after it
+    // tell the piles apart.
+    keys_ = {rules_.pruning, rules_.pruning};
     SearchResult result;
     std::uint64_t roundNodes = FirstRoundNodes;
     for (std::uint64_t number = 0;; ++number) {
@@ -159,6 +168,12 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
         // every line, whatever its order, so its "not winnable" is exact;
         // one cut short says nothing of the others. Time and memory run
         // out for every round alike.
+        if (tried.verdict == Verdict::NotWinnable && keys_.workZoneAsMultiset != exactKeys_.workZoneAsMultiset) {
+            keys_ = exactKeys_;
+            if (!last)
+                continue;
+            tried.verdict = Verdict::UnknownNodes;
+        }
         if (last || tried.verdict != Verdict::UnknownNodes) {
             result.verdict = tried.verdict;
             result.line = std::move(tried.line);

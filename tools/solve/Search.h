@@ -79,6 +79,8 @@ private:
     bool ends(const CompactPosition& position) const;
 
     SearchRules rules_;
+    // The keys that keep every verdict, and those of the present round.
+    KeyRules exactKeys_;
     KeyRules keys_;
     VisitedSet visited_;
     std::vector<Frame> frames_;
