@@ -224,7 +224,7 @@ TEST(DealTest, PlainAndPrunedAgreeOnRealDeals)
     Search pruned(TestMemory, {true, true});
     for (std::uint32_t clock = 1000000000; clock < 1000000016; ++clock) {
         const Problem problem = dealOfClock(clock);
-        const Budget budget{40'000, std::chrono::seconds(20)};
+        const Budget budget{300'000, std::chrono::seconds(20)};
         const Verdict a = plain.run(problem.deal, problem.start, budget).verdict;
         const Verdict b = pruned.run(problem.deal, problem.start, budget).verdict;
         if (a == Verdict::UnknownNodes || b == Verdict::UnknownNodes)
@@ -254,8 +254,21 @@ TEST(WinningLineTest, PlaysToTheWinThroughTheGame)
     EXPECT_GE(won, 2);
 }
 
-// The budget is spent in rounds with orders drawn from the deal: a deal is
-// searched the same way by any search object, every time, and a round cut
+// A line found by a best-first search is built back from the positions it
+// kept, not from a stack of moves: it too plays to the win.
+TEST(WinningLineTest, LineOfABestFirstSearchPlaysToTheWin)
+{
+    Search search(TestMemory, {true, true});
+    // Won at about 50,000 positions: past the depth-first rounds' third of the budget.
+    const Decision decision = decide(search, dealOfClock(1000000055), {100'000, std::chrono::seconds(20)});
+    ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
+    EXPECT_GT(decision.result.nodes, 34'000u);
+    EXPECT_FALSE(decision.lineFailed);
+    EXPECT_TRUE(playsToWin(decision.script));
+}
+
+// The budget is spent in searches with orders drawn from the deal: a deal is
+// searched the same way by any search object, every time, and a search cut
 // short never claims "not winnable".
 TEST(RoundsTest, SameDealSameLineEveryTime)
 {
@@ -294,8 +307,11 @@ TEST(RoundsTest, NotWinnableOnlyFromARoundRunToItsEnd)
         const SearchResult full = search.run(layout.deal, layout.state, Large);
         ASSERT_EQ(full.verdict, Verdict::NotWinnable);
         EXPECT_GT(full.nodes, 10'000u);
-        // One position short, the last round is cut before it has tried every line.
-        const SearchResult cut = search.run(layout.deal, layout.state, {full.nodes - 1, std::chrono::seconds(20)});
+        ASSERT_GT(full.reach, 1'000u);
+        EXPECT_LE(full.reach, full.nodes);
+        // The budget is shared by several searches, so with no more than one
+        // search needs to meet every position, none runs its course.
+        const SearchResult cut = search.run(layout.deal, layout.state, {full.reach, std::chrono::seconds(20)});
         EXPECT_EQ(cut.verdict, Verdict::UnknownNodes);
         RecordProperty(std::string("nodes_") + (rules.gameEnding ? "ending_" : "rules_") + (rules.pruning ? "pruned" : "plain"),
                        std::to_string(full.nodes));

@@ -12,23 +12,34 @@ namespace kestrune::solve {
 
 namespace {
 
-// The stack of the line being tried takes an eighth of the memory share: a
-// depth-first line can grow as long as a good part of the positions it
-// meets. Half of it holds the steps, at 16 bytes each, half their moves.
+// The memory share is split three ways: half for the table of positions
+// met, three eighths for the best-first searches' positions, an eighth for
+// the stack of the depth-first line being tried (a line can grow as long as
+// a good part of the positions it meets; half of it holds the steps, at 16
+// bytes each, half their moves).
 constexpr std::size_t StackShare = 8;
-// The clock is read once in so many positions.
-constexpr std::uint64_t ClockInterval = 4096;
+constexpr std::size_t NodeShareEighths = 3;
 // The first round's share of the node budget, how each later round grows,
 // and how far a move may overtake moves ranked before it in later rounds.
 // Measured on the first deals of clocks 1000000000 to 1000000199 at 200,000
 // positions: one search wins 97; rounds from 20,000 positions up by half,
 // shuffling moves of one rank only, 113; letting moves overtake two ranks
 // 141, four 151, any 157; rounds from 1,000 up by a tenth 166, from 500 up
-// by a twentieth 175. Many short rounds leave no round large enough to
-// exhaust a big deal, but no deal has yet been proven lost at any budget.
+// by a twentieth 175.
 constexpr std::uint64_t FirstRoundNodes = 500;
 constexpr std::uint64_t RoundGrowthPercent = 105;
 constexpr std::uint64_t TieSpan = 8;
+
+// The share of the node budget for the depth-first rounds, and the weights
+// of the best-first searches that share the rest. Measured on the first
+// 1,000 deals of the census at 1,000,000 positions: rounds alone leave 100
+// unknown, one best-first search alone 146, the two halves 53 to 67 with
+// single weights near these, and two best-first searches of different
+// weights after the rounds fewer: a deal lost to one ranking is often won
+// by another. A store card costs three or more cards dealt, or a best-first
+// search deals on and buries what it cannot place.
+constexpr std::uint64_t DepthFirstPercent = 34;
+constexpr std::array<ProgressWeights, 2> BestFirstWeights{{{4, 1, 3, 2}, {8, 2, 7, 3}}};
 
 // Moves most likely to lead home first: onto the aces row, then moves that
 // lay a card on a card, then the store's top onto an empty place, then the
@@ -64,9 +75,12 @@ int rank(const CompactPosition& position, Move move)
 Search::Search(std::size_t memoryBytes, SearchRules rules)
     : rules_(rules),
       exactKeys_{rules.pruning, rules.pruning && !rules.gameEnding},
-      keys_{rules.pruning, rules.pruning},
-      visited_(memoryBytes - memoryBytes / StackShare)
+      keys_{exactKeys_},
+      visited_(memoryBytes / 2)
 {
+    maxNodes_ = memoryBytes / StackShare * NodeShareEighths / (sizeof(Node) + sizeof(std::uint64_t));
+    nodes_.reserve(maxNodes_);
+    open_.reserve(maxNodes_);
     maxFrames_ = std::max<std::size_t>(memoryBytes / StackShare / 2 / sizeof(Frame), 16);
     maxKept_ = memoryBytes / StackShare / 2 / sizeof(Move);
     frames_.reserve(maxFrames_);
@@ -144,6 +158,32 @@ std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) 
     return count;
 }
 
+bool Search::settle(SearchResult& tried, SearchResult& result)
+{
+    result.nodes += tried.nodes;
+    switch (tried.verdict) {
+    case Verdict::UnknownNodes:
+        return false;
+    case Verdict::NotWinnable:
+        // A search that ran its course tried every line, whatever its order,
+        // so its "not winnable" is exact, unless it took positions as one
+        // that the game's ending tells apart: then the searches after it
+        // tell them apart too.
+        if (keys_.workZoneAsMultiset != exactKeys_.workZoneAsMultiset) {
+            keys_ = exactKeys_;
+            return false;
+        }
+        break;
+    default:
+        // A win from any search is a win; time and memory run out for every search alike.
+        break;
+    }
+    result.verdict = tried.verdict;
+    result.line = std::move(tried.line);
+    result.reach = tried.verdict == Verdict::NotWinnable ? tried.nodes : 0;
+    return true;
+}
+
 SearchResult Search::run(const DealCards& deal, const CompactState& start, Budget budget)
 {
     const auto deadline = std::chrono::steady_clock::now() + budget.time;
@@ -152,35 +192,29 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
     // Under the game's ending the work zone's order counts, but only where
     // the game is about to end: a line is found far sooner with the work
     // zone taken as a multiset, and it cannot pass an ending position, as
-    // every position it plays is checked in its own order. Such a round
-    // running its course proves nothing, since a position it took as met
-    // may differ from the one met in how the game ends: the rounds after it
-    // tell the piles apart.
+    // every position it plays is checked in its own order. A search that
+    // runs its course that way proves nothing (see settle).
     keys_ = {rules_.pruning, rules_.pruning};
     SearchResult result;
+    result.verdict = Verdict::UnknownNodes;
+    const std::uint64_t depthFirstNodes = budget.nodes * DepthFirstPercent / 100;
     std::uint64_t roundNodes = FirstRoundNodes;
-    for (std::uint64_t number = 0;; ++number) {
-        const std::uint64_t left = budget.nodes > result.nodes ? budget.nodes - result.nodes : 0;
-        const bool last = roundNodes >= left;
-        SearchResult tried = round(deal, start, last ? left : roundNodes, deadline, number == 0 ? 0 : mix(seed + number));
-        result.nodes += tried.nodes;
-        // A win from any round is a win. A round that ran its course tried
-        // every line, whatever its order, so its "not winnable" is exact;
-        // one cut short says nothing of the others. Time and memory run
-        // out for every round alike.
-        if (tried.verdict == Verdict::NotWinnable && keys_.workZoneAsMultiset != exactKeys_.workZoneAsMultiset) {
-            keys_ = exactKeys_;
-            if (!last)
-                continue;
-            tried.verdict = Verdict::UnknownNodes;
-        }
-        if (last || tried.verdict != Verdict::UnknownNodes) {
-            result.verdict = tried.verdict;
-            result.line = std::move(tried.line);
+    for (std::uint64_t number = 0; result.nodes + roundNodes <= depthFirstNodes; ++number) {
+        SearchResult tried = round(deal, start, roundNodes, deadline, number == 0 ? 0 : mix(seed + number));
+        if (settle(tried, result))
             return result;
-        }
         roundNodes = roundNodes * RoundGrowthPercent / 100;
     }
+    for (std::size_t i = 0; i < BestFirstWeights.size(); ++i) {
+        const std::uint64_t left = budget.nodes > result.nodes ? budget.nodes - result.nodes : 0;
+        const std::uint64_t share = left / (BestFirstWeights.size() - i);
+        if (share == 0)
+            break;
+        SearchResult tried = bestFirst(deal, start, share, deadline, BestFirstWeights[i]);
+        if (settle(tried, result))
+            return result;
+    }
+    return result;
 }
 
 SearchResult Search::round(const DealCards& deal, const CompactState& start, std::uint64_t nodes,

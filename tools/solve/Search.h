@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CompactPosition.h"
+#include "Progress.h"
 #include "VisitedSet.h"
 
 #include <array>
@@ -34,14 +35,20 @@ struct SearchResult {
     std::uint64_t nodes = 0;
     // The moves from the start to the win.
     std::vector<Move> line;
+    // Not winnable: the positions stored by the search that ran its course,
+    // every position the game can reach from the start.
+    std::uint64_t reach = 0;
 };
 
-// Depth-first search for a line of moves the game accepts to a position with
-// every card home, never passing a position where the game would end. One
-// Search takes its memory once and decides any number of positions in turn.
-// The node budget is spent in rounds, each a search afresh with its own
-// order of equal moves: a deal is won early on a good line or not at all, so
-// a few short tries beat one long one lost down a bad first choice.
+// A search for a line of moves the game accepts to a position with every
+// card home, never passing a position where the game would end. One Search
+// takes its memory once and decides any number of positions in turn.
+// The first part of the node budget is spent in depth-first rounds, each a
+// search afresh with its own order of equal moves: most deals are won early
+// on a good line, so a few short tries beat one long one lost down a bad
+// first choice. What a depth-first search cannot mend is a bad choice made
+// early, under a long line: the rest of the budget goes to best-first
+// searches, which take up again whichever position met so far looks best.
 class Search {
 public:
     // `memoryBytes`: the share of the budget for the table of positions met
@@ -50,7 +57,11 @@ public:
 
     SearchResult run(const DealCards& deal, const CompactState& start, Budget budget);
 
+    // A position stored by a depth-first round: its fingerprint.
     static constexpr std::size_t bytesPerPosition() { return VisitedSet::EntryBytes; }
+    // By a best-first search: its fingerprint, its copy with the move that
+    // led to it and where it came from, its entry among those to take up.
+    static constexpr std::size_t bytesPerBestFirstPosition() { return VisitedSet::EntryBytes + sizeof(Node) + sizeof(std::uint64_t); }
     std::size_t capacity() const { return visited_.capacity(); }
 
 private:
@@ -69,11 +80,27 @@ private:
     static_assert(sizeof(Frame) <= 16);
 
     using MoveList = std::array<Move, 512>;
+    // The clock is read once in so many positions.
+    static constexpr std::uint64_t ClockInterval = 4096;
+
+    // A position met by a best-first search, with the way back to the start.
+    struct Node {
+        CompactState state;
+        std::uint32_t parent = 0;
+        Move move;
+    };
 
     // One depth-first search from the start, within `nodes` positions; its
     // moves of equal rank in an order drawn from `shuffle` (0: as listed).
     SearchResult round(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
                        std::chrono::steady_clock::time_point deadline, std::uint64_t shuffle);
+    // One best-first search from the start within `nodes` positions, ranking
+    // positions with the weights of `ranking`.
+    SearchResult bestFirst(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
+                           std::chrono::steady_clock::time_point deadline, const ProgressWeights& ranking);
+    // Takes what a search of one phase found into the run's result; false
+    // when the budget goes on to the next search.
+    bool settle(SearchResult& tried, SearchResult& result);
     // The position's moves in the order they are tried.
     std::size_t listMoves(const CompactPosition& position, MoveList& moves) const;
     bool ends(const CompactPosition& position) const;
@@ -85,6 +112,10 @@ private:
     VisitedSet visited_;
     std::vector<Frame> frames_;
     std::vector<Move> kept_;
+    std::vector<Node> nodes_;
+    // The best-first search's positions still to take up: rank above, node below.
+    std::vector<std::uint64_t> open_;
+    std::size_t maxNodes_ = 0;
     std::size_t maxFrames_ = 0;
     std::size_t maxKept_ = 0;
     std::uint64_t shuffle_ = 0;

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CompactPosition.h"
+
+namespace kestrune::solve {
+
+// How far a position looks on its way to a win, for a best-first search to
+// take up the most promising first: cards home and cards dealt count for it,
+// cards left lying on the store against it (each buries the cards under it,
+// and the store gives them back only from the top), empty work-zone places
+// for it (a place takes any card, so it is the one way to dig a card out).
+struct ProgressWeights {
+    int home = 0;
+    int dealt = 0;
+    int store = 0;
+    int emptyPlaces = 0;
+};
+
+int progressOf(const CompactPosition& position, const ProgressWeights& weights);
+
+} // namespace kestrune::solve
