@@ -23,7 +23,7 @@ void BM_Search_PositionsPerSecond(benchmark::State& state)
         nodes += search.run(problem.deal, problem.start, budget).nodes;
     state.counters["positions_per_s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["bytes_per_position"] = static_cast<double>(Search::bytesPerPosition());
-    state.counters["bytes_per_best_first_position"] = static_cast<double>(Search::bytesPerBestFirstPosition());
+    state.counters["bytes_per_beam_position"] = static_cast<double>(Search::bytesPerBeamPosition());
 }
 BENCHMARK(BM_Search_PositionsPerSecond)->Arg(200'000)->Unit(benchmark::kMillisecond);
 

@@ -254,15 +254,16 @@ TEST(WinningLineTest, PlaysToTheWinThroughTheGame)
     EXPECT_GE(won, 2);
 }
 
-// A line found by a best-first search is built back from the positions it
-// kept, not from a stack of moves: it too plays to the win.
-TEST(WinningLineTest, LineOfABestFirstSearchPlaysToTheWin)
+// A line found by a beam search is traced back through the positions it
+// kept, not read off a stack of moves: it too plays to the win.
+TEST(WinningLineTest, LineOfABeamSearchPlaysToTheWin)
 {
-    Search search(TestMemory, {true, true});
-    // Won at about 50,000 positions: past the depth-first rounds' third of the budget.
-    const Decision decision = decide(search, dealOfClock(1000000055), {100'000, std::chrono::seconds(20)});
+    // Room for the beam's positions at the default budget.
+    Search search(std::size_t{256} << 20, {true, true});
+    // Won at about 640,000 positions: past the depth-first rounds' third of the budget.
+    const Decision decision = decide(search, dealOfClock(1000000238), {1'000'000, std::chrono::seconds(30)});
     ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
-    EXPECT_GT(decision.result.nodes, 34'000u);
+    EXPECT_GT(decision.result.nodes, 340'000u);
     EXPECT_FALSE(decision.lineFailed);
     EXPECT_TRUE(playsToWin(decision.script));
 }

@@ -3,10 +3,12 @@
 
 #include "CompactPosition.h"
 
+#include <cstddef>
+
 namespace kestrune::solve {
 
-// How far a position looks on its way to a win, for a best-first search to
-// take up the most promising first: cards home and cards dealt count for it,
+// How far a position looks on its way to a win, for a beam search to take
+// up the most promising first and keep the best: cards home and cards dealt count for it,
 // cards left lying on the store against it (each buries the cards under it,
 // and the store gives them back only from the top), empty work-zone places
 // for it (a place takes any card, so it is the one way to dig a card out).
@@ -15,6 +17,12 @@ struct ProgressWeights {
     int dealt = 0;
     int store = 0;
     int emptyPlaces = 0;
+};
+
+// The width of a beam search, and how it ranks positions.
+struct BeamShape {
+    ProgressWeights ranking;
+    std::size_t width = 0;
 };
 
 int progressOf(const CompactPosition& position, const ProgressWeights& weights);

@@ -13,7 +13,7 @@ namespace kestrune::solve {
 namespace {
 
 // The memory share is split three ways: half for the table of positions
-// met, three eighths for the best-first searches' positions, an eighth for
+// met, three eighths for the beam searches' positions, an eighth for
 // the stack of the depth-first line being tried (a line can grow as long as
 // a good part of the positions it meets; half of it holds the steps, at 16
 // bytes each, half their moves).
@@ -30,16 +30,18 @@ constexpr std::uint64_t FirstRoundNodes = 500;
 constexpr std::uint64_t RoundGrowthPercent = 105;
 constexpr std::uint64_t TieSpan = 8;
 
-// The share of the node budget for the depth-first rounds, and the weights
-// of the best-first searches that share the rest. Measured on the first
-// 1,000 deals of the census at 1,000,000 positions: rounds alone leave 100
-// unknown, one best-first search alone 146, the two halves 53 to 67 with
-// single weights near these, and two best-first searches of different
-// weights after the rounds fewer: a deal lost to one ranking is often won
-// by another. A store card costs three or more cards dealt, or a best-first
-// search deals on and buries what it cannot place.
+// The share of the node budget for the depth-first rounds, and the shapes
+// of the beam searches that share the rest. Measured on the first 1,000
+// deals of the census at 1,000,000 positions: rounds alone leave 100
+// unknown; after them, a best-first search over all positions met (no beam)
+// 51 at best; a beam of 500 kept positions 21 to 29, of 100 29, of 2,000 66
+// (each count of cards dealt then has too small a share to take up its
+// positions); a second beam with other weights 20, and 25 on the next 1,000
+// deals against 30 with a best-first search after the beam. A store card
+// must cost more than a card dealt brings, or a search deals on and buries
+// what it cannot place.
 constexpr std::uint64_t DepthFirstPercent = 34;
-constexpr std::array<ProgressWeights, 2> BestFirstWeights{{{4, 1, 3, 2}, {8, 2, 7, 3}}};
+constexpr std::array<BeamShape, 2> Beams{{{{4, 1, 4, 2}, 500}, {{4, 1, 3, 2}, 200}}};
 
 // Moves most likely to lead home first: onto the aces row, then moves that
 // lay a card on a card, then the store's top onto an empty place, then the
@@ -78,9 +80,10 @@ Search::Search(std::size_t memoryBytes, SearchRules rules)
       keys_{exactKeys_},
       visited_(memoryBytes / 2)
 {
-    maxNodes_ = memoryBytes / StackShare * NodeShareEighths / (sizeof(Node) + sizeof(std::uint64_t));
+    maxNodes_ = memoryBytes / StackShare * NodeShareEighths / BeamNodeBytes;
     nodes_.reserve(maxNodes_);
     open_.reserve(maxNodes_);
+    ranked_.reserve(maxNodes_);
     maxFrames_ = std::max<std::size_t>(memoryBytes / StackShare / 2 / sizeof(Frame), 16);
     maxKept_ = memoryBytes / StackShare / 2 / sizeof(Move);
     frames_.reserve(maxFrames_);
@@ -205,12 +208,12 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
             return result;
         roundNodes = roundNodes * RoundGrowthPercent / 100;
     }
-    for (std::size_t i = 0; i < BestFirstWeights.size(); ++i) {
+    for (std::size_t i = 0; i < Beams.size(); ++i) {
         const std::uint64_t left = budget.nodes > result.nodes ? budget.nodes - result.nodes : 0;
-        const std::uint64_t share = left / (BestFirstWeights.size() - i);
+        const std::uint64_t share = left / (Beams.size() - i);
         if (share == 0)
             break;
-        SearchResult tried = bestFirst(deal, start, share, deadline, BestFirstWeights[i]);
+        SearchResult tried = beam(deal, start, share, deadline, Beams[i]);
         if (settle(tried, result))
             return result;
     }

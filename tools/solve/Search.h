@@ -47,8 +47,9 @@ struct SearchResult {
 // search afresh with its own order of equal moves: most deals are won early
 // on a good line, so a few short tries beat one long one lost down a bad
 // first choice. What a depth-first search cannot mend is a bad choice made
-// early, under a long line: the rest of the budget goes to best-first
-// searches, which take up again whichever position met so far looks best.
+// early, under a long line: the rest of the budget goes to beam searches,
+// which go through the deck a card at a time and keep the best positions
+// of each count of cards dealt.
 class Search {
 public:
     // `memoryBytes`: the share of the budget for the table of positions met
@@ -59,9 +60,9 @@ public:
 
     // A position stored by a depth-first round: its fingerprint.
     static constexpr std::size_t bytesPerPosition() { return VisitedSet::EntryBytes; }
-    // By a best-first search: its fingerprint, its copy with the move that
-    // led to it and where it came from, its entry among those to take up.
-    static constexpr std::size_t bytesPerBestFirstPosition() { return VisitedSet::EntryBytes + sizeof(Node) + sizeof(std::uint64_t); }
+    // By a beam search: its fingerprint, its copy with the move that led to
+    // it and where it came from, its two entries in the ranked lists.
+    static constexpr std::size_t bytesPerBeamPosition() { return VisitedSet::EntryBytes + BeamNodeBytes; }
     std::size_t capacity() const { return visited_.capacity(); }
 
 private:
@@ -83,7 +84,7 @@ private:
     // The clock is read once in so many positions.
     static constexpr std::uint64_t ClockInterval = 4096;
 
-    // A position met by a best-first search, with the way back to the start.
+    // A position met by a beam search, with the way back to the start.
     struct Node {
         CompactState state;
         std::uint32_t parent = 0;
@@ -94,10 +95,9 @@ private:
     // moves of equal rank in an order drawn from `shuffle` (0: as listed).
     SearchResult round(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
                        std::chrono::steady_clock::time_point deadline, std::uint64_t shuffle);
-    // One best-first search from the start within `nodes` positions, ranking
-    // positions with the weights of `ranking`.
-    SearchResult bestFirst(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
-                           std::chrono::steady_clock::time_point deadline, const ProgressWeights& ranking);
+    // One beam search from the start within `nodes` positions (Beam.cpp).
+    SearchResult beam(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
+                      std::chrono::steady_clock::time_point deadline, const BeamShape& shape);
     // Takes what a search of one phase found into the run's result; false
     // when the budget goes on to the next search.
     bool settle(SearchResult& tried, SearchResult& result);
@@ -112,9 +112,12 @@ private:
     VisitedSet visited_;
     std::vector<Frame> frames_;
     std::vector<Move> kept_;
+    static constexpr std::size_t BeamNodeBytes = sizeof(Node) + 2 * sizeof(std::uint64_t);
     std::vector<Node> nodes_;
-    // The best-first search's positions still to take up: rank above, node below.
+    // The beam's positions of the present count of cards dealt, rank above
+    // and node below: those still to take up, and all of them.
     std::vector<std::uint64_t> open_;
+    std::vector<std::uint64_t> ranked_;
     std::size_t maxNodes_ = 0;
     std::size_t maxFrames_ = 0;
     std::size_t maxKept_ = 0;

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// The beam searches of Search. The deck is the one thing in a game that only
+// goes forward, so the search goes through it a card at a time: among the
+// positions with as many cards dealt, it takes up the best first, making
+// every move but a deal, within its share of the budget; then the best
+// `width` positions of that count deal the next card and the search goes on
+// from them alone. Every position met is kept with the move that led to it,
+// so a win is traced back to the start.
+#include "Search.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace kestrune::solve {
+
+namespace {
+
+// Each count of cards dealt takes the budget left shared among the counts
+// still to come and a few more: the last count, with the deck used up, is
+// the end of the game and gets what is left.
+constexpr int SpareCounts = 4;
+
+// A rank in the high half of a word, a node in the low half: the greatest
+// word is the best position and, among equals, the one met last, so that a
+// line that keeps its rank is followed down as a depth-first search would.
+constexpr std::uint64_t entryOf(int rank, std::uint32_t node)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(rank) ^ 0x80000000u) << 32 | node;
+}
+
+constexpr std::uint32_t nodeOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry); }
+
+} // namespace
+
+SearchResult Search::beam(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
+                          std::chrono::steady_clock::time_point deadline, const BeamShape& shape)
+{
+    SearchResult result;
+    result.verdict = Verdict::UnknownNodes;
+    shuffle_ = 0;
+    visited_.startSearch(nodes);
+    nodes_.clear();
+    nodes_.push_back({start, 0, Move::deal()});
+    result.nodes = 1;
+    visited_.add(fingerprintOf(start, keys_));
+
+    // Stores a new position met by `move` from node `from`; false when it
+    // was met before or leads nowhere, or when the budget ends the search.
+    bool over = false;
+    const auto add = [&](const CompactPosition& next, std::uint32_t from, Move move) {
+        if (ends(next))
+            return false;
+        switch (visited_.add(fingerprintOf(next.state(), keys_))) {
+        case VisitedSet::Added::Seen:
+            return false;
+        case VisitedSet::Added::Full:
+            result.verdict = Verdict::UnknownMemory;
+            over = true;
+            return false;
+        case VisitedSet::Added::New:
+            break;
+        }
+        if (++result.nodes >= nodes || nodes_.size() == maxNodes_) {
+            result.verdict = nodes_.size() == maxNodes_ ? Verdict::UnknownMemory : Verdict::UnknownNodes;
+            over = true;
+            return false;
+        }
+        if (result.nodes % ClockInterval == 0 && std::chrono::steady_clock::now() >= deadline) {
+            result.verdict = Verdict::UnknownTime;
+            over = true;
+            return false;
+        }
+        nodes_.push_back({next.state(), from, move});
+        return true;
+    };
+
+    std::vector<std::uint32_t> seeds{0};
+    MoveList moves;
+    while (!seeds.empty()) {
+        const int fed = nodes_[seeds.front()].state.fed;
+        const bool deckDone = fed >= deal.feedSize;
+        const std::uint64_t left = nodes - result.nodes;
+        const std::uint64_t countEnd =
+            result.nodes + (deckDone ? left : left / static_cast<std::uint64_t>(deal.feedSize - fed + SpareCounts));
+        // Every position of this count met: open_ holds those still to take up.
+        ranked_.clear();
+        open_.clear();
+        for (const std::uint32_t seed : seeds)
+            ranked_.push_back(entryOf(progressOf(CompactPosition(deal, nodes_[seed].state), shape.ranking), seed));
+        open_ = ranked_;
+        std::make_heap(open_.begin(), open_.end());
+        while (!open_.empty() && result.nodes < countEnd) {
+            std::pop_heap(open_.begin(), open_.end());
+            const std::uint32_t index = nodeOf(open_.back());
+            open_.pop_back();
+            const CompactState from = nodes_[index].state;
+            const std::size_t count = listMoves(CompactPosition(deal, from), moves);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (moves[i].isDeal())
+                    continue;
+                CompactPosition next(deal, from);
+                next.play(moves[i]);
+                if (next.allHome()) {
+                    result.line.push_back(moves[i]);
+                    for (std::uint32_t at = index; at != 0; at = nodes_[at].parent)
+                        result.line.push_back(nodes_[at].move);
+                    std::reverse(result.line.begin(), result.line.end());
+                    result.verdict = Verdict::Winnable;
+                    return result;
+                }
+                if (!add(next, index, moves[i])) {
+                    if (over)
+                        return result;
+                    continue;
+                }
+                const std::uint64_t entry = entryOf(progressOf(next, shape.ranking), static_cast<std::uint32_t>(nodes_.size() - 1));
+                open_.push_back(entry);
+                std::push_heap(open_.begin(), open_.end());
+                ranked_.push_back(entry);
+            }
+        }
+        if (deckDone)
+            break;
+        const std::size_t keep = std::min(shape.width, ranked_.size());
+        std::partial_sort(ranked_.begin(), ranked_.begin() + static_cast<std::ptrdiff_t>(keep), ranked_.end(), std::greater<>());
+        seeds.clear();
+        for (std::size_t i = 0; i < keep; ++i) {
+            const std::uint32_t index = nodeOf(ranked_[i]);
+            CompactPosition next(deal, nodes_[index].state);
+            next.play(Move::deal());
+            if (add(next, index, Move::deal()))
+                seeds.push_back(static_cast<std::uint32_t>(nodes_.size() - 1));
+            else if (over)
+                return result;
+        }
+    }
+    // Positions left behind were never taken up: an empty beam proves nothing.
+    return result;
+}
+
+} // namespace kestrune::solve
