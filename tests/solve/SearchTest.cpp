@@ -260,7 +260,7 @@ TEST(WinningLineTest, LineOfABeamSearchPlaysToTheWin)
 {
     // Room for the beam's positions at the default budget.
     Search search(std::size_t{256} << 20, {true, true});
-    // Won at about 640,000 positions: past the depth-first rounds' third of the budget.
+    // Won at about 545,000 positions: past the depth-first rounds' third of the budget.
     const Decision decision = decide(search, dealOfClock(1000000238), {1'000'000, std::chrono::seconds(30)});
     ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
     EXPECT_GT(decision.result.nodes, 340'000u);

@@ -34,14 +34,16 @@ constexpr std::uint64_t TieSpan = 8;
 // of the beam searches that share the rest. Measured on the first 1,000
 // deals of the census at 1,000,000 positions: rounds alone leave 100
 // unknown; after them, a best-first search over all positions met (no beam)
-// 51 at best; a beam of 500 kept positions 21 to 29, of 100 29, of 2,000 66
-// (each count of cards dealt then has too small a share to take up its
-// positions); a second beam with other weights 20, and 25 on the next 1,000
-// deals against 30 with a best-first search after the beam. A store card
-// must cost more than a card dealt brings, or a search deals on and buries
-// what it cannot place.
+// 51 at best; one beam of 500 kept positions 21 to 29, of 100 29, of 2,000
+// 66 (each count of cards dealt then has too small a share to take up its
+// positions); two beams of other weights 20 (25 on the next 1,000 deals),
+// three 16 (23), four 18; the rounds' share at 10 % to 50 % changes
+// nothing beyond the run-to-run spread, nor does twice the budget (18). A
+// deal lost to one ranking is often won by another. A store card must cost
+// more than a card dealt brings, or a search deals on and buries what it
+// cannot place.
 constexpr std::uint64_t DepthFirstPercent = 34;
-constexpr std::array<BeamShape, 2> Beams{{{{4, 1, 4, 2}, 500}, {{4, 1, 3, 2}, 200}}};
+constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500}, {{4, 1, 3, 2}, 200}, {{4, 1, 5, 2}, 300}}};
 
 // Moves most likely to lead home first: onto the aces row, then moves that
 // lay a card on a card, then the store's top onto an empty place, then the
