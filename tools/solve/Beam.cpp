@@ -36,12 +36,16 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
                           std::chrono::steady_clock::time_point deadline, const BeamShape& shape)
 {
     SearchResult result;
+    result.nodes = 1;
+    if (CompactPosition(deal, start).allHome()) {
+        result.verdict = Verdict::Winnable;
+        return result;
+    }
     result.verdict = Verdict::UnknownNodes;
     shuffle_ = 0;
     visited_.startSearch(nodes);
     nodes_.clear();
     nodes_.push_back({start, 0, Move::deal()});
-    result.nodes = 1;
     visited_.add(fingerprintOf(start, keys_));
 
     // Stores a new position met by `move` from node `from`; false when it

@@ -210,15 +210,25 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
             return result;
         roundNodes = roundNodes * RoundGrowthPercent / 100;
     }
+    bool cramped = false;
     for (std::size_t i = 0; i < Beams.size(); ++i) {
         const std::uint64_t left = budget.nodes > result.nodes ? budget.nodes - result.nodes : 0;
-        const std::uint64_t share = left / (Beams.size() - i);
+        std::uint64_t share = left / (Beams.size() - i);
+        // A beam keeps every position it meets, so it takes no more of the
+        // budget than it has room for, and leaves the rest to the next.
+        if (share >= maxNodes_) {
+            share = maxNodes_ > 0 ? maxNodes_ - 1 : 0;
+            cramped = true;
+        }
         if (share == 0)
             break;
         SearchResult tried = beam(deal, start, share, deadline, Beams[i]);
         if (settle(tried, result))
             return result;
     }
+    // Undecided with room for fewer positions than the budget allowed: the memory ran short.
+    if (cramped)
+        result.verdict = Verdict::UnknownMemory;
     return result;
 }
 
