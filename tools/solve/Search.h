@@ -52,8 +52,9 @@ struct SearchResult {
 // of each count of cards dealt.
 class Search {
 public:
-    // `memoryBytes`: the share of the budget for the table of positions met
-    // and the stack of the line being tried, both taken here.
+    // `memoryBytes`: the share of the budget for the table of positions met,
+    // the positions the beams keep and the stack of the line being tried,
+    // all taken here.
     Search(std::size_t memoryBytes, SearchRules rules);
 
     SearchResult run(const DealCards& deal, const CompactState& start, Budget budget);
@@ -106,7 +107,7 @@ private:
     bool ends(const CompactPosition& position) const;
 
     SearchRules rules_;
-    // The keys that keep every verdict, and those of the present round.
+    // The keys that keep every verdict, and those of the present search.
     KeyRules exactKeys_;
     KeyRules keys_;
     VisitedSet visited_;
