@@ -48,32 +48,18 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
     nodes_.push_back({start, 0, Move::deal()});
     visited_.add(fingerprintOf(start, keys_));
 
-    // Stores a new position met by `move` from node `from`; false when it
-    // was met before or leads nowhere, or when the budget ends the search.
+    // Keeps a new position met by `move` from node `from`; false when it is
+    // not kept, and then `over` when the budget ends the search.
     bool over = false;
     const auto add = [&](const CompactPosition& next, std::uint32_t from, Move move) {
-        if (ends(next))
-            return false;
-        switch (visited_.add(fingerprintOf(next.state(), keys_))) {
-        case VisitedSet::Added::Seen:
-            return false;
-        case VisitedSet::Added::Full:
+        Admission admitted = admit(next, result, nodes, deadline);
+        if (admitted == Admission::New && nodes_.size() == maxNodes_) {
             result.verdict = Verdict::UnknownMemory;
-            over = true;
-            return false;
-        case VisitedSet::Added::New:
-            break;
+            admitted = Admission::Over;
         }
-        if (++result.nodes >= nodes || nodes_.size() == maxNodes_) {
-            result.verdict = nodes_.size() == maxNodes_ ? Verdict::UnknownMemory : Verdict::UnknownNodes;
-            over = true;
+        over = admitted == Admission::Over;
+        if (admitted != Admission::New)
             return false;
-        }
-        if (result.nodes % ClockInterval == 0 && std::chrono::steady_clock::now() >= deadline) {
-            result.verdict = Verdict::UnknownTime;
-            over = true;
-            return false;
-        }
         nodes_.push_back({next.state(), from, move});
         return true;
     };

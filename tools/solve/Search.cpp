@@ -19,6 +19,8 @@ namespace {
 // bytes each, half their moves).
 constexpr std::size_t StackShare = 8;
 constexpr std::size_t NodeShareEighths = 3;
+// The clock is read once in so many positions.
+constexpr std::uint64_t ClockInterval = 4096;
 // The first round's share of the node budget, how each later round grows,
 // and how far a move may overtake moves ranked before it in later rounds.
 // Measured on the first deals of clocks 1000000000 to 1000000199 at 200,000
@@ -163,6 +165,31 @@ std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) 
     return count;
 }
 
+Search::Admission Search::admit(const CompactPosition& position, SearchResult& result, std::uint64_t nodes,
+                                 std::chrono::steady_clock::time_point deadline)
+{
+    if (ends(position))
+        return Admission::Passed;
+    switch (visited_.add(fingerprintOf(position.state(), keys_))) {
+    case VisitedSet::Added::Seen:
+        return Admission::Passed;
+    case VisitedSet::Added::Full:
+        result.verdict = Verdict::UnknownMemory;
+        return Admission::Over;
+    case VisitedSet::Added::New:
+        break;
+    }
+    if (++result.nodes >= nodes) {
+        result.verdict = Verdict::UnknownNodes;
+        return Admission::Over;
+    }
+    if (result.nodes % ClockInterval == 0 && std::chrono::steady_clock::now() >= deadline) {
+        result.verdict = Verdict::UnknownTime;
+        return Admission::Over;
+    }
+    return Admission::New;
+}
+
 bool Search::settle(SearchResult& tried, SearchResult& result)
 {
     result.nodes += tried.nodes;
@@ -289,23 +316,15 @@ SearchResult Search::round(const DealCards& deal, const CompactState& start, std
             result.line.push_back(move);
             return stop(Verdict::Winnable);
         }
-        if (ends(position)) {
+        switch (admit(position, result, nodes, deadline)) {
+        case Admission::Passed:
             position.undo(move, storeSlot);
             continue;
-        }
-        switch (visited_.add(fingerprintOf(position.state(), keys_))) {
-        case VisitedSet::Added::Seen:
-            position.undo(move, storeSlot);
-            continue;
-        case VisitedSet::Added::Full:
-            return stop(Verdict::UnknownMemory);
-        case VisitedSet::Added::New:
+        case Admission::Over:
+            return result;
+        case Admission::New:
             break;
         }
-        if (++result.nodes >= nodes)
-            return stop(Verdict::UnknownNodes);
-        if (result.nodes % ClockInterval == 0 && std::chrono::steady_clock::now() >= deadline)
-            return stop(Verdict::UnknownTime);
         if (frames_.size() == maxFrames_)
             return stop(Verdict::UnknownMemory);
         frames_.push_back({move, static_cast<std::int16_t>(storeSlot), 0, 0, false, 0});

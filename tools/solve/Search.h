@@ -82,8 +82,6 @@ private:
     static_assert(sizeof(Frame) <= 16);
 
     using MoveList = std::array<Move, 512>;
-    // The clock is read once in so many positions.
-    static constexpr std::uint64_t ClockInterval = 4096;
 
     // A position met by a beam search, with the way back to the start.
     struct Node {
@@ -99,6 +97,14 @@ private:
     // One beam search from the start within `nodes` positions (Beam.cpp).
     SearchResult beam(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
                       std::chrono::steady_clock::time_point deadline, const BeamShape& shape);
+    // What a search does with a position a move has just reached.
+    enum class Admission { New, Passed, Over };
+    // Stores the position when it is new and the game goes on there,
+    // counting it against `nodes`; Passed when it was met before or the game
+    // ends there; Over, with the verdict in `result`, when the budget ends
+    // the search.
+    Admission admit(const CompactPosition& position, SearchResult& result, std::uint64_t nodes,
+                    std::chrono::steady_clock::time_point deadline);
     // Takes what a search of one phase found into the run's result; false
     // when the budget goes on to the next search.
     bool settle(SearchResult& tried, SearchResult& result);
