@@ -34,7 +34,7 @@ bool Game::handleDeckRelease()
 {
     if (!deck_.hasCards())
         return false;
-    table_.dealFromDeck(Store, StorePile, deck_, view_);
+    table_->dealFromDeck(Store, StorePile, deck_, view_);
     // The dealt card now covers a card held from the store.
     if (selection_.held() && selection_.area == Store)
         selection_.drop();
@@ -44,9 +44,9 @@ bool Game::handleDeckRelease()
 
 void Game::handleStoreRelease()
 {
-    if (!table_.hasCards(Store, StorePile))
+    if (!table_->hasCards(Store, StorePile))
         return;
-    const Card top = table_.topCard(Store, StorePile, view_);
+    const Card top = table_->topCard(Store, StorePile, view_);
     selection_ = {top.suit, top.rank, Store, StorePile};
     // With the deck used up the store is all that is left to turn, so the
     // pick-up is the moment to tell whether anything can still be done.
@@ -68,10 +68,10 @@ void Game::handlePileRelease(std::int32_t x, std::int32_t y)
     if (target_.area == -1)
         return;
 
-    const bool targetHasCards = table_.hasCards(target_.area, target_.pile);
+    const bool targetHasCards = table_->hasCards(target_.area, target_.pile);
     std::optional<Card> targetTop;
     if (targetHasCards) {
-        const Card top = table_.topCard(target_.area, target_.pile, view_);
+        const Card top = table_->topCard(target_.area, target_.pile, view_);
         if (!selection_.held()) {
             selection_ = {top.suit, top.rank, target_.area, target_.pile};
             return;
@@ -109,7 +109,7 @@ void Game::handlePileRelease(std::int32_t x, std::int32_t y)
 
 void Game::moveHeldCard()
 {
-    table_.moveTop(selection_.area, selection_.pile, target_.area, target_.pile, view_);
+    table_->moveTop(selection_.area, selection_.pile, target_.area, target_.pile, view_);
 }
 
 void Game::finish()

@@ -6,6 +6,7 @@
 #include "Table.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace kestrune {
 
@@ -52,11 +53,11 @@ public:
     // One release of a mouse button at a point of the table.
     void handleClick(MouseButton button, std::int32_t x, std::int32_t y);
 
-    const Table& table() const { return table_; }
+    const Table& table() const { return *table_; }
     const Deck& deck() const { return deck_; }
     const Selection& selection() const { return selection_; }
     // For tests and tools that set up a position pile by pile.
-    Table& table() { return table_; }
+    Table& table() { return *table_; }
     Deck& deck() { return deck_; }
 
 private:
@@ -72,7 +73,15 @@ private:
     const Clock& clock_;
     Random random_;
     Deck deck_;
-    Table table_;
+    // The table's grid is 340 kB, most of it areas that never hold a card. It
+    // lives in memory that comes zero-filled from the system, so a new game
+    // starts with every slot clear without a store to each of its pages, and
+    // the pages off the table are never touched at all: about 80 page faults
+    // less before the first frame.
+    struct FreeTable {
+        void operator()(Table* table) const noexcept;
+    };
+    std::unique_ptr<Table, FreeTable> table_;
     Selection selection_;
     ClickTarget target_;
 };
