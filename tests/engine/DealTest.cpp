@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,32 @@ TEST(DealTest, FirstAndSecondDealOfTheSameSecond)
     game.newDeal();
     EXPECT_EQ(workZone(game), "QS JS 7D 2S 3S 3D 7S 5H 5D QC QD JD");
     EXPECT_EQ(pileText(game.table(), Store, 0), "KC");
+}
+
+// The game's table is never constructed but found zero-filled in the memory
+// it is given. The first games get fresh pages; by the third, a game takes
+// memory that an earlier one gave back with cards in it, which shows memory
+// that is merely allocated and not cleared.
+TEST(DealTest, ANewGameStartsWithEverySlotOfTheGridClear)
+{
+    RecordingView view;
+    ManualClock clock(1000000000);
+    for (int round = 0; round < 3; ++round) {
+        auto game = std::make_unique<Game>(view, clock);
+        int dirty = 0;
+        for (std::int32_t area = 0; area < Table::Areas; ++area) {
+            for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile) {
+                dirty += game->table().hasCards(area, pile) ? 1 : 0;
+                for (int slot = 0; slot < Table::Slots; ++slot)
+                    dirty += game->table().slot(area, pile, slot) == Card{} ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(dirty, 0) << "game " << round;
+        // Leave cards all over the grid for the next game's memory to hold.
+        game->newDeal();
+        for (std::int32_t pile = 0; pile < Table::PilesPerArea; ++pile)
+            game->table().pushCard(20, pile, card("KS"));
+    }
 }
 
 TEST(DealTest, LayoutAfterADeal)
