@@ -77,7 +77,7 @@ private:
     // lives in memory that comes zero-filled from the system, so a new game
     // starts with every slot clear without a store to each of its pages, and
     // the pages off the table are never touched at all: about 80 page faults
-    // less before the first frame.
+    // fewer before the first frame.
     struct FreeTable {
         void operator()(Table* table) const noexcept;
     };
