@@ -74,7 +74,6 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
             result.nodes + (deckDone ? left : left / static_cast<std::uint64_t>(deal.feedSize - fed + SpareCounts));
         // Every position of this count met: open_ holds those still to take up.
         ranked_.clear();
-        open_.clear();
         for (const std::uint32_t seed : seeds)
             ranked_.push_back(entryOf(progressOf(CompactPosition(deal, nodes_[seed].state), shape.ranking), seed));
         open_ = ranked_;

@@ -39,8 +39,11 @@ constexpr std::uint64_t TieSpan = 8;
 // 51 at best; one beam of 500 kept positions 21 to 29, of 100 29, of 2,000
 // 66 (each count of cards dealt then has too small a share to take up its
 // positions); two beams of other weights 20 (25 on the next 1,000 deals),
-// three 16 (23), four 18; the rounds' share at 10 % to 50 % changes
-// nothing beyond the run-to-run spread, nor does twice the budget (18). A
+// three 16 (23), four 18; the three twice as wide 27, half as wide 22; the
+// rounds' share at 10 % to 50 % changes nothing beyond the run-to-run
+// spread, nor does twice or three times the budget (18), nor three times
+// with beams three times as wide (16), nor more beams given what the three
+// leave unspent (16). A
 // deal lost to one ranking is often won by another. A store card must cost
 // more than a card dealt brings, or a search deals on and buries what it
 // cannot place.
