@@ -2,6 +2,7 @@
 // The solver's compact position against the game itself: along random games
 // both list the same moves, give the same move finder's answer and the same
 // tops, and a move taken back leaves the position as it was.
+#include "CompactLayout.h"
 #include "CompactPosition.h"
 #include "PositionKey.h"
 
@@ -89,6 +90,36 @@ TEST(CompactPositionTest, FollowsTheGameThroughRandomGames)
         }
     }
     EXPECT_GT(moves, 5000);
+}
+
+// Piles are told by their cards, not by where the cards came from: a run of
+// the same cards is the same pile, wherever it stands when the order does not
+// count; a pile of starting cards that is no run keeps its place's name.
+TEST(PositionKeyTest, PilesOfTheSameCardsAreOnePileWhereOrderDoesNotCount)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool sameAsMultiset;
+    };
+    const Case cases[] = {
+        {"W0=7S 6S; W1=9H", "W0=9H; W1=7S 6S", true},
+        {"W0=AS KS", "W5=AS KS", true}, // a king on an ace is a run
+        {"W0=KS AS", "W5=KS AS", false}, // an ace on a king is none
+        {"W0=7S 9H; W1=2C", "W0=2C; W1=7S 9H", false},
+        {"W0=7S 6S; W1=9H", "W0=7S; W1=9H", false},
+    };
+    for (const Case& c : cases) {
+        const test::Layout a = test::layCompact(c.a);
+        const test::Layout b = test::layCompact(c.b);
+        const CompactPosition pa(a.deal, a.state);
+        const CompactPosition pb(b.deal, b.state);
+        const Fingerprint multisetA = fingerprintOf(pa, {true, true, true});
+        const Fingerprint multisetB = fingerprintOf(pb, {true, true, true});
+        EXPECT_EQ(multisetA.low == multisetB.low && multisetA.high == multisetB.high, c.sameAsMultiset) << c.a << " / " << c.b;
+        // In order, piles in other places are other positions.
+        EXPECT_NE(fingerprintOf(pa, {true, false, true}).low, fingerprintOf(pb, {true, false, true}).low) << c.a << " / " << c.b;
+    }
 }
 
 } // namespace

@@ -268,6 +268,19 @@ TEST(WinningLineTest, LineOfABeamSearchPlaysToTheWin)
     EXPECT_TRUE(playsToWin(decision.script));
 }
 
+// A budget past one attempt's goes to another that tells piles apart in
+// another way: some deals the first leaves open, the second wins.
+TEST(WinningLineTest, AFurtherAttemptWinsWhatTheFirstLeftOpen)
+{
+    Search search(std::size_t{256} << 20, {true, true});
+    const Problem problem = dealOfClock(1000000513);
+    EXPECT_EQ(search.run(problem.deal, problem.start, {1'000'000, std::chrono::seconds(30)}).verdict, Verdict::UnknownNodes);
+    const Decision decision = decide(search, problem, {2'000'000, std::chrono::seconds(30)});
+    ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
+    EXPECT_GT(decision.result.nodes, 1'000'000u);
+    EXPECT_FALSE(decision.lineFailed);
+}
+
 // The budget is spent in searches with orders drawn from the deal: a deal is
 // searched the same way by any search object, every time, and a search cut
 // short never claims "not winnable".
@@ -303,7 +316,8 @@ TEST(RoundsTest, NotWinnableOnlyFromARoundRunToItsEnd)
     for (int i = 0; i < 4; ++i)
         position += "QC ";
     const Layout layout = layCompact(position);
-    for (const SearchRules rules : {SearchRules{true, true}, SearchRules{true, false}, SearchRules{false, true}, SearchRules{false, false}}) {
+    std::uint64_t plainRulesOnly = 0;
+    for (const SearchRules rules : {SearchRules{true, true}, SearchRules{true, false}, SearchRules{false, false}}) {
         Search search(TestMemory, rules);
         const SearchResult full = search.run(layout.deal, layout.state, Large);
         ASSERT_EQ(full.verdict, Verdict::NotWinnable);
@@ -316,7 +330,16 @@ TEST(RoundsTest, NotWinnableOnlyFromARoundRunToItsEnd)
         EXPECT_EQ(cut.verdict, Verdict::UnknownNodes);
         RecordProperty(std::string("nodes_") + (rules.gameEnding ? "ending_" : "rules_") + (rules.pruning ? "pruned" : "plain"),
                        std::to_string(full.nodes));
+        if (!rules.gameEnding)
+            plainRulesOnly = full.nodes;
     }
+    // Under the rules alone the piles' order does not count, and eleven piles
+    // of one king are one pile eleven times over: which of them a queen goes
+    // onto makes no other position, so the tree all but vanishes.
+    Search search(TestMemory, {false, true});
+    const SearchResult merged = search.run(layout.deal, layout.state, Large);
+    EXPECT_EQ(merged.verdict, Verdict::NotWinnable);
+    EXPECT_LT(merged.nodes * 100, plainRulesOnly);
 }
 
 TEST(BudgetTest, EndsInUnknownNeverInACrash)

@@ -33,7 +33,7 @@ constexpr std::uint32_t nodeOf(std::uint64_t entry) { return static_cast<std::ui
 } // namespace
 
 SearchResult Search::beam(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
-                          std::chrono::steady_clock::time_point deadline, const BeamShape& shape)
+                          std::chrono::steady_clock::time_point deadline, const BeamShape& shape, std::uint64_t shuffle)
 {
     SearchResult result;
     result.nodes = 1;
@@ -42,11 +42,11 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
         return result;
     }
     result.verdict = Verdict::UnknownNodes;
-    shuffle_ = 0;
+    shuffle_ = shuffle;
     visited_.startSearch(nodes);
     nodes_.clear();
     nodes_.push_back({start, 0, Move::deal()});
-    visited_.add(fingerprintOf(start, keys_));
+    visited_.add(fingerprintOf(CompactPosition(deal, start), keys_));
 
     // Keeps a new position met by `move` from node `from`; false when it is
     // not kept, and then `over` when the budget ends the search.

@@ -87,6 +87,10 @@ public:
     Card topCard(std::int32_t area, std::int32_t pile) const;
     bool cardBelowTop(std::int32_t area, std::int32_t pile, Card& below) const;
     int height(std::int32_t area, std::int32_t pile) const;
+    // A work-zone pile's lowest card, and whether the pile is a run down in
+    // one suit from it (every pile a game builds is; a laid-out start may not be).
+    Card bottomCard(std::int32_t pile) const { return workCard(pile, 0); }
+    bool isRun(std::int32_t pile) const;
 
     // Makes a move that forEachMove listed; nothing is judged here.
     void play(Move move);
@@ -150,6 +154,16 @@ inline Card CompactPosition::workCard(std::int32_t pile, int index) const
     if (work.kept == 0)
         return compact::runCard(compact::makeCard(work.first / RankCount, work.first % RankCount), steps);
     return compact::runCard(start[static_cast<std::size_t>(work.kept - 1)], steps + 1);
+}
+
+inline bool CompactPosition::isRun(std::int32_t pile) const
+{
+    const int kept = state_.work[static_cast<std::size_t>(pile)].kept;
+    const auto& start = deal_->workStart[static_cast<std::size_t>(pile)];
+    for (int slot = 1; slot < kept; ++slot)
+        if (!sameCard(compact::runCard(start[static_cast<std::size_t>(slot - 1)], 1), start[static_cast<std::size_t>(slot)]))
+            return false;
+    return true;
 }
 
 inline Card CompactPosition::topCard(std::int32_t area, std::int32_t pile) const

@@ -7,8 +7,9 @@
 
 namespace kestrune::solve {
 
-Fingerprint fingerprintOf(const CompactState& state, KeyRules rules)
+Fingerprint fingerprintOf(const CompactPosition& position, KeyRules rules)
 {
+    const CompactState& state = position.state();
     // The canonical form, ten words: the store, then the aces row, then the work zone.
     std::array<std::uint64_t, 10> words{};
     words[0] = state.store[0];
@@ -23,9 +24,14 @@ Fingerprint fingerprintOf(const CompactState& state, KeyRules rules)
     std::array<std::uint32_t, WorkZonePiles> work{};
     for (std::size_t pile = 0; pile < work.size(); ++pile) {
         const CompactState::WorkPile& w = state.work[pile];
-        // A pile that keeps starting cards is told apart by whose they are.
-        const std::uint32_t owner = w.kept > 0 ? static_cast<std::uint32_t>(pile) : 0xff;
-        work[pile] = owner << 24 | static_cast<std::uint32_t>(w.kept) << 16 | static_cast<std::uint32_t>(w.first) << 8 | w.run;
+        const int height = w.kept + w.run;
+        if (rules.pilesByContent && height > 0 && position.isRun(static_cast<std::int32_t>(pile))) {
+            work[pile] = 1u << 31 | static_cast<std::uint32_t>(imageIndex(position.bottomCard(static_cast<std::int32_t>(pile)))) << 16 |
+                         static_cast<std::uint32_t>(height);
+        } else {
+            const std::uint32_t owner = w.kept > 0 ? static_cast<std::uint32_t>(pile) : 0xff;
+            work[pile] = owner << 24 | static_cast<std::uint32_t>(w.kept) << 16 | static_cast<std::uint32_t>(w.first) << 8 | w.run;
+        }
     }
     if (rules.workZoneAsMultiset)
         std::sort(work.begin(), work.end());

@@ -33,11 +33,16 @@ struct Fingerprint {
 //  - The work-zone piles are a multiset only when the game's own ending is
 //    left out (rules only): the move finder pairs work-zone piles in their
 //    order and its answer can end the game, so there their order stays.
+//  - A work-zone pile that is a run is told by its bottom card and height
+//    alone, however its cards came there, when `pilesByContent`; else a
+//    pile that keeps cards of the start is told apart by whose they are.
+//    Both keep every verdict: the game reads nothing of a pile but its cards.
 struct KeyRules {
     bool aceRowAsMultiset = true;
     bool workZoneAsMultiset = false;
+    bool pilesByContent = true;
 };
 
-Fingerprint fingerprintOf(const CompactState& state, KeyRules rules);
+Fingerprint fingerprintOf(const CompactPosition& position, KeyRules rules);
 
 } // namespace kestrune::solve

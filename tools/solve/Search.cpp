@@ -48,6 +48,9 @@ constexpr std::uint64_t TieSpan = 8;
 // more than a card dealt brings, or a search deals on and buries what it
 // cannot place.
 constexpr std::uint64_t DepthFirstPercent = 34;
+// The budget of one attempt: rounds and beams as above. A budget beyond it
+// goes to further attempts, each with its own order of equal moves.
+constexpr std::uint64_t AttemptNodes = 1'000'000;
 constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500}, {{4, 1, 3, 2}, 200}, {{4, 1, 5, 2}, 300}}};
 
 // Moves most likely to lead home first: onto the aces row, then moves that
@@ -83,7 +86,7 @@ int rank(const CompactPosition& position, Move move)
 
 Search::Search(std::size_t memoryBytes, SearchRules rules)
     : rules_(rules),
-      exactKeys_{rules.pruning, rules.pruning && !rules.gameEnding},
+      exactKeys_{rules.pruning, rules.pruning && !rules.gameEnding, rules.pruning},
       keys_{exactKeys_},
       visited_(memoryBytes / 2)
 {
@@ -173,7 +176,7 @@ Search::Admission Search::admit(const CompactPosition& position, SearchResult& r
 {
     if (ends(position))
         return Admission::Passed;
-    switch (visited_.add(fingerprintOf(position.state(), keys_))) {
+    switch (visited_.add(fingerprintOf(position, keys_))) {
     case VisitedSet::Added::Seen:
         return Admission::Passed;
     case VisitedSet::Added::Full:
@@ -205,7 +208,7 @@ bool Search::settle(SearchResult& tried, SearchResult& result)
         // that the game's ending tells apart: then the searches after it
         // tell them apart too.
         if (keys_.workZoneAsMultiset != exactKeys_.workZoneAsMultiset) {
-            keys_ = exactKeys_;
+            keys_.workZoneAsMultiset = exactKeys_.workZoneAsMultiset;
             return false;
         }
         break;
@@ -223,26 +226,44 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
 {
     const auto deadline = std::chrono::steady_clock::now() + budget.time;
     // Drawn from the deal, so the same deal is searched the same way each time.
-    const std::uint64_t seed = fingerprintOf(start, exactKeys_).low;
+    const std::uint64_t seed = fingerprintOf(CompactPosition(deal, start), exactKeys_).low;
     // Under the game's ending the work zone's order counts, but only where
     // the game is about to end: a line is found far sooner with the work
     // zone taken as a multiset, and it cannot pass an ending position, as
     // every position it plays is checked in its own order. A search that
     // runs its course that way proves nothing (see settle).
-    keys_ = {rules_.pruning, rules_.pruning};
+    keys_ = {rules_.pruning, rules_.pruning, rules_.pruning};
     SearchResult result;
     result.verdict = Verdict::UnknownNodes;
-    const std::uint64_t depthFirstNodes = budget.nodes * DepthFirstPercent / 100;
+    for (std::uint64_t number = 0; result.nodes < budget.nodes; ++number) {
+        const std::uint64_t nodes = std::min(AttemptNodes, budget.nodes - result.nodes);
+        const std::uint64_t before = result.nodes;
+        // The first four attempts differ in how they tell piles apart, the
+        // later ones in the order of equal moves as well.
+        keys_.pilesByContent = rules_.pruning && number % 2 == 0;
+        keys_.aceRowAsMultiset = rules_.pruning && number / 2 % 2 == 0;
+        if (attempt(deal, start, nodes, deadline, number < 4 ? 0 : mix(seed ^ number), result) || result.nodes == before)
+            break;
+    }
+    return result;
+}
+
+bool Search::attempt(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
+                     std::chrono::steady_clock::time_point deadline, std::uint64_t salt, SearchResult& result)
+{
+    const std::uint64_t end = result.nodes + nodes;
+    const std::uint64_t depthFirstNodes = result.nodes + nodes * DepthFirstPercent / 100;
+    const std::uint64_t seed = salt == 0 ? fingerprintOf(CompactPosition(deal, start), exactKeys_).low : salt;
     std::uint64_t roundNodes = FirstRoundNodes;
     for (std::uint64_t number = 0; result.nodes + roundNodes <= depthFirstNodes; ++number) {
-        SearchResult tried = round(deal, start, roundNodes, deadline, number == 0 ? 0 : mix(seed + number));
+        SearchResult tried = round(deal, start, roundNodes, deadline, number == 0 && salt == 0 ? 0 : mix(seed + number));
         if (settle(tried, result))
-            return result;
+            return true;
         roundNodes = roundNodes * RoundGrowthPercent / 100;
     }
     bool cramped = false;
     for (std::size_t i = 0; i < Beams.size(); ++i) {
-        const std::uint64_t left = budget.nodes > result.nodes ? budget.nodes - result.nodes : 0;
+        const std::uint64_t left = end > result.nodes ? end - result.nodes : 0;
         std::uint64_t share = left / (Beams.size() - i);
         // A beam keeps every position it meets, so it takes no more of the
         // budget than it has room for, and leaves the rest to the next.
@@ -252,14 +273,16 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
         }
         if (share == 0)
             break;
-        SearchResult tried = beam(deal, start, share, deadline, Beams[i]);
+        SearchResult tried = beam(deal, start, share, deadline, Beams[i], salt == 0 ? 0 : mix(salt + i));
         if (settle(tried, result))
-            return result;
+            return true;
     }
     // Undecided with room for fewer positions than the budget allowed: the memory ran short.
-    if (cramped)
+    if (cramped) {
         result.verdict = Verdict::UnknownMemory;
-    return result;
+        return true;
+    }
+    return false;
 }
 
 SearchResult Search::round(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
@@ -276,7 +299,7 @@ SearchResult Search::round(const DealCards& deal, const CompactState& start, std
         result.verdict = Verdict::Winnable;
         return result;
     }
-    visited_.add(fingerprintOf(start, keys_));
+    visited_.add(fingerprintOf(CompactPosition(deal, start), keys_));
     MoveList moves;
     // A new step's moves, just listed into `moves`, kept if there is room.
     const auto keep = [&](Frame& frame, std::size_t count) {
