@@ -49,7 +49,11 @@ constexpr std::uint64_t TieSpan = 8;
 // cannot place.
 constexpr std::uint64_t DepthFirstPercent = 34;
 // The budget of one attempt: rounds and beams as above. A budget beyond it
-// goes to further attempts, each with its own order of equal moves.
+// goes to further attempts. Measured on the first 1,000 deals of the census:
+// one attempt leaves 15 unknown; a second that tells piles apart by place
+// instead of by their cards 9 (each wins deals the other leaves); two more
+// with other orders of equal moves, or with the aces row in order too, win
+// none of those 9; four attempts of half the size leave 13.
 constexpr std::uint64_t AttemptNodes = 1'000'000;
 constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500}, {{4, 1, 3, 2}, 200}, {{4, 1, 5, 2}, 300}}};
 
@@ -80,6 +84,14 @@ int rank(const CompactPosition& position, Move move)
     if (fromArea == Store)
         return 3;
     return lastOfItsPile ? 7 : 5;
+}
+
+// Drawn from the deal, so the same deal is searched the same way each time,
+// and the same way under the game's ending as under the rules alone: the two
+// searches then differ only where the game would end.
+std::uint64_t seedOf(const DealCards& deal, const CompactState& start)
+{
+    return fingerprintOf(CompactPosition(deal, start), {true, false, false}).low;
 }
 
 } // namespace
@@ -225,8 +237,7 @@ bool Search::settle(SearchResult& tried, SearchResult& result)
 SearchResult Search::run(const DealCards& deal, const CompactState& start, Budget budget)
 {
     const auto deadline = std::chrono::steady_clock::now() + budget.time;
-    // Drawn from the deal, so the same deal is searched the same way each time.
-    const std::uint64_t seed = fingerprintOf(CompactPosition(deal, start), exactKeys_).low;
+    const std::uint64_t seed = seedOf(deal, start);
     // Under the game's ending the work zone's order counts, but only where
     // the game is about to end: a line is found far sooner with the work
     // zone taken as a multiset, and it cannot pass an ending position, as
@@ -253,7 +264,7 @@ bool Search::attempt(const DealCards& deal, const CompactState& start, std::uint
 {
     const std::uint64_t end = result.nodes + nodes;
     const std::uint64_t depthFirstNodes = result.nodes + nodes * DepthFirstPercent / 100;
-    const std::uint64_t seed = salt == 0 ? fingerprintOf(CompactPosition(deal, start), exactKeys_).low : salt;
+    const std::uint64_t seed = salt == 0 ? seedOf(deal, start) : salt;
     std::uint64_t roundNodes = FirstRoundNodes;
     for (std::uint64_t number = 0; result.nodes + roundNodes <= depthFirstNodes; ++number) {
         SearchResult tried = round(deal, start, roundNodes, deadline, number == 0 && salt == 0 ? 0 : mix(seed + number));

@@ -49,7 +49,9 @@ struct SearchResult {
 // first choice. What a depth-first search cannot mend is a bad choice made
 // early, under a long line: the rest of the budget goes to beam searches,
 // which go through the deck a card at a time and keep the best positions
-// of each count of cards dealt.
+// of each count of cards dealt. Rounds and beams make one attempt; a budget
+// larger than one attempt's goes to more attempts, which tell positions
+// apart in other ways that keep every verdict, and so meet other positions.
 class Search {
 public:
     // `memoryBytes`: the share of the budget for the table of positions met,

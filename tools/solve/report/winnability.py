@@ -233,9 +233,11 @@ def write_report(path, game, rules, info, replay):
         f"averages below), {info['system']}, {info['compiler']}, `{info['build_type']}`.",
         f"- Solver at commit {info['commit']}, run on {info['date']}.",
         *budget_lines(info),
-        "- The search of each deal: depth-first rounds with the first third of its positions, then three "
-        "beam searches that go through the deck a card at a time with the rest (docs/performance.md, "
-        "Solver, tells how they were chosen). Only a search that runs its course proves a deal lost.",
+        "- The search of each deal: attempts of 1 000 000 positions each, the first telling work-zone runs "
+        "apart by their cards, the second by their places. Each attempt spends its first third in depth-first "
+        "rounds, then three beam searches that go through the deck a card at a time with the rest "
+        "(docs/performance.md, Solver, tells how they were chosen). Only a search that runs its course "
+        "proves a deal lost.",
         "",
         "## Figures",
         "",
