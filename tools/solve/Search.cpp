@@ -249,25 +249,27 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
     for (std::uint64_t number = 0; result.nodes < budget.nodes; ++number) {
         const std::uint64_t nodes = std::min(AttemptNodes, budget.nodes - result.nodes);
         const std::uint64_t before = result.nodes;
-        // The first four attempts differ in how they tell piles apart, the
-        // later ones in the order of equal moves as well.
+        // The first four attempts differ in how they tell positions apart
+        // (work-zone runs by their cards or by place, the aces row as a
+        // multiset or in order), the later ones in the order of equal moves as well.
         keys_.pilesByContent = rules_.pruning && number % 2 == 0;
         keys_.aceRowAsMultiset = rules_.pruning && number / 2 % 2 == 0;
-        if (attempt(deal, start, nodes, deadline, number < 4 ? 0 : mix(seed ^ number), result) || result.nodes == before)
+        if (attempt(deal, start, nodes, deadline, seed, number < 4 ? 0 : mix(seed ^ number), result) || result.nodes == before)
             break;
     }
     return result;
 }
 
 bool Search::attempt(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
-                     std::chrono::steady_clock::time_point deadline, std::uint64_t salt, SearchResult& result)
+                     std::chrono::steady_clock::time_point deadline, std::uint64_t seed, std::uint64_t salt,
+                     SearchResult& result)
 {
     const std::uint64_t end = result.nodes + nodes;
     const std::uint64_t depthFirstNodes = result.nodes + nodes * DepthFirstPercent / 100;
-    const std::uint64_t seed = salt == 0 ? seedOf(deal, start) : salt;
+    const std::uint64_t orders = salt == 0 ? seed : salt;
     std::uint64_t roundNodes = FirstRoundNodes;
     for (std::uint64_t number = 0; result.nodes + roundNodes <= depthFirstNodes; ++number) {
-        SearchResult tried = round(deal, start, roundNodes, deadline, number == 0 && salt == 0 ? 0 : mix(seed + number));
+        SearchResult tried = round(deal, start, roundNodes, deadline, number == 0 && salt == 0 ? 0 : mix(orders + number));
         if (settle(tried, result))
             return true;
         roundNodes = roundNodes * RoundGrowthPercent / 100;

@@ -99,11 +99,13 @@ private:
     // One beam search from the start within `nodes` positions (Beam.cpp).
     SearchResult beam(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
                       std::chrono::steady_clock::time_point deadline, const BeamShape& shape, std::uint64_t shuffle);
-    // Depth-first rounds, then the beams, within `nodes` more positions;
-    // `salt` 0 for the first attempt, another number for each further one.
+    // Depth-first rounds, then the beams, within `nodes` more positions. The
+    // rounds draw their orders of equal moves from the deal's `seed`; a
+    // `salt` other than 0 draws every order, the beams' too, from itself.
     // False when the budget goes on to another attempt.
     bool attempt(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
-                 std::chrono::steady_clock::time_point deadline, std::uint64_t salt, SearchResult& result);
+                 std::chrono::steady_clock::time_point deadline, std::uint64_t seed, std::uint64_t salt,
+                 SearchResult& result);
     // What a search does with a position a move has just reached.
     enum class Admission { New, Passed, Over };
     // Stores the position when it is new and the game goes on there,
