@@ -287,7 +287,7 @@ TEST(WinningLineTest, AFurtherAttemptWinsWhatTheFirstLeftOpen)
 TEST(RoundsTest, SameDealSameLineEveryTime)
 {
     // Won only after the first rounds, at a few thousand positions.
-    const Problem problem = dealOfClock(1000000005);
+    const Problem problem = dealOfClock(1000000023);
     const Budget budget{200'000, std::chrono::seconds(20)};
     Search first(TestMemory, {true, true});
     const SearchResult once = first.run(problem.deal, problem.start, budget);

@@ -45,13 +45,13 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
     shuffle_ = shuffle;
     visited_.startSearch(nodes);
     nodes_.clear();
-    nodes_.push_back({start, 0, Move::deal()});
+    nodes_.push_back({start, 0, Step{Move::deal()}});
     visited_.add(fingerprintOf(CompactPosition(deal, start), keys_));
 
     // Keeps a new position met by `move` from node `from`; false when it is
     // not kept, and then `over` when the budget ends the search.
     bool over = false;
-    const auto add = [&](const CompactPosition& next, std::uint32_t from, Move move) {
+    const auto add = [&](const CompactPosition& next, std::uint32_t from, Step move) {
         Admission admitted = admit(next, result, nodes, deadline);
         if (admitted == Admission::New && nodes_.size() == maxNodes_) {
             result.verdict = Verdict::UnknownMemory;
@@ -85,15 +85,17 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
             const CompactState from = nodes_[index].state;
             const std::size_t count = listMoves(CompactPosition(deal, from), moves);
             for (std::size_t i = 0; i < count; ++i) {
-                if (moves[i].isDeal())
+                if (moves[i].move.isDeal())
                     continue;
                 CompactPosition next(deal, from);
-                next.play(moves[i]);
+                playStep(next, moves[i]);
                 if (next.allHome()) {
-                    result.line.push_back(moves[i]);
+                    std::vector<Step> steps{moves[i]};
                     for (std::uint32_t at = index; at != 0; at = nodes_[at].parent)
-                        result.line.push_back(nodes_[at].move);
-                    std::reverse(result.line.begin(), result.line.end());
+                        steps.push_back(nodes_[at].move);
+                    CompactPosition replay(deal, start);
+                    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+                        expandStep(replay, *step, result.line);
                     result.verdict = Verdict::Winnable;
                     return result;
                 }
@@ -117,7 +119,7 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
             const std::uint32_t index = nodeOf(ranked_[i]);
             CompactPosition next(deal, nodes_[index].state);
             next.play(Move::deal());
-            if (add(next, index, Move::deal()))
+            if (add(next, index, Step{Move::deal()}))
                 seeds.push_back(static_cast<std::uint32_t>(nodes_.size() - 1));
             else if (over)
                 return result;

@@ -147,6 +147,19 @@ void CompactPosition::undo(Move move, int storeSlot)
         put(move.from, card);
 }
 
+void CompactPosition::carry(std::int32_t from, std::int32_t to, int cards)
+{
+    // A run down in suit holds each card of its suit at most twice.
+    std::array<Card, 2 * RankCount> run;
+    const int height = this->height(WorkZone, from);
+    for (int i = 0; i < cards; ++i)
+        run[static_cast<std::size_t>(i)] = workCard(from, height - cards + i);
+    for (int i = 0; i < cards; ++i)
+        take(workZonePlace(from));
+    for (int i = 0; i < cards; ++i)
+        put(workZonePlace(to), run[static_cast<std::size_t>(i)]);
+}
+
 bool CompactPosition::allHome() const
 {
     for (const std::uint8_t ace : state_.ace)

@@ -91,12 +91,19 @@ public:
     // one suit from it (every pile a game builds is; a laid-out start may not be).
     Card bottomCard(std::int32_t pile) const { return workCard(pile, 0); }
     bool isRun(std::int32_t pile) const;
+    // A work-zone pile's card `index` places up from its lowest.
+    Card workCardAt(std::int32_t pile, int index) const { return workCard(pile, index); }
+    // How many cards from a work-zone pile's top form a run down in suit.
+    int runLength(std::int32_t pile) const;
 
     // Makes a move that forEachMove listed; nothing is judged here.
     void play(Move move);
     // Takes back a move just played; `storeSlot` is what storeSlot() gave
     // before it.
     void undo(Move move, int storeSlot);
+    // Carries the top `cards` of one work-zone pile onto another at once,
+    // as the moves of a carry leave them; nothing is judged here.
+    void carry(std::int32_t from, std::int32_t to, int cards);
     // Where the store's top card stands in the feed; -1 for an empty store.
     int storeSlot() const { return storeTop(); }
 
@@ -164,6 +171,21 @@ inline bool CompactPosition::isRun(std::int32_t pile) const
         if (!sameCard(compact::runCard(start[static_cast<std::size_t>(slot - 1)], 1), start[static_cast<std::size_t>(slot)]))
             return false;
     return true;
+}
+
+inline int CompactPosition::runLength(std::int32_t pile) const
+{
+    const CompactState::WorkPile& work = state_.work[static_cast<std::size_t>(pile)];
+    if (work.kept == 0)
+        return work.run;
+    // Cards laid by moves run down from the top starting card; starting
+    // cards below it belong to the run only where they run down too.
+    int length = work.run + 1;
+    const auto& start = deal_->workStart[static_cast<std::size_t>(pile)];
+    for (int slot = work.kept - 1; slot > 0; --slot, ++length)
+        if (!sameCard(compact::runCard(start[static_cast<std::size_t>(slot - 1)], 1), start[static_cast<std::size_t>(slot)]))
+            break;
+    return length;
 }
 
 inline Card CompactPosition::topCard(std::int32_t area, std::int32_t pile) const

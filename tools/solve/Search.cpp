@@ -67,8 +67,15 @@ constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500}, {{4, 1, 3, 2}, 20
 // places won one or two deals more of 70, but near the end of a game, with
 // most suits home, it tries every way of bringing them back before the one
 // move that finishes.
-int rank(const CompactPosition& position, Move move)
+int rank(const CompactPosition& position, Step step)
 {
+    const Move move = step.move;
+    // A carry that empties its pile merges two runs into one, and frees a place.
+    if (step.isCarry()) {
+        if (!position.hasCards(WorkZone, pileOf(move.to)))
+            return 5;
+        return step.cards == position.height(WorkZone, pileOf(move.from)) ? 1 : 2;
+    }
     if (move.isDeal())
         return 4;
     const std::int32_t toArea = areaOf(move.to);
@@ -107,7 +114,7 @@ Search::Search(std::size_t memoryBytes, SearchRules rules)
     open_.reserve(maxNodes_);
     ranked_.reserve(maxNodes_);
     maxFrames_ = std::max<std::size_t>(memoryBytes / StackShare / 2 / sizeof(Frame), 16);
-    maxKept_ = memoryBytes / StackShare / 2 / sizeof(Move);
+    maxKept_ = memoryBytes / StackShare / 2 / sizeof(Step);
     frames_.reserve(maxFrames_);
     kept_.reserve(maxKept_);
 }
@@ -128,6 +135,19 @@ std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) 
     // The source whose move onto an empty pile of either row was listed last.
     Place emptyAceRowFrom = PlaceOfDeck;
     Place emptyWorkZoneFrom = PlaceOfDeck;
+    const auto add = [&](Step step) {
+        if (count < moves.size()) {
+            moves[count] = step;
+            // Later rounds let a move overtake those ranked before it, but
+            // never one onto the aces row: that order is what finds wins at once.
+            const int r = rank(position, step);
+            const Move move = step.move;
+            const std::uint64_t tie =
+                salt == 0 || r == 0 ? 0 : mix(salt ^ (std::uint64_t{step.cards} << 16 | std::uint64_t{move.from} << 8 | move.to)) % (TieSpan << 16);
+            ranks[count] = (static_cast<std::uint32_t>(r) << 16) + static_cast<std::uint32_t>(tie);
+            ++count;
+        }
+    };
     forEachMove(position, [&](Move move) {
         if (rules_.pruning && !move.isDeal()) {
             const std::int32_t fromArea = areaOf(move.from);
@@ -158,19 +178,15 @@ std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) 
                 emptyWorkZoneFrom = move.from;
             }
         }
-        if (count < moves.size()) {
-            moves[count] = move;
-            // Later rounds let a move overtake those ranked before it, but
-            // never one onto the aces row: that order is what finds wins at once.
-            const int r = rank(position, move);
-            const std::uint64_t tie = salt == 0 || r == 0 ? 0 : mix(salt ^ (std::uint64_t{move.from} << 8 | move.to)) % (TieSpan << 16);
-            ranks[count] = (static_cast<std::uint32_t>(r) << 16) + static_cast<std::uint32_t>(tie);
-            ++count;
-        }
+        add(Step{move, 1});
     });
+    // A carry's moves pass positions where the game goes on, as long as the
+    // deck or the store still has a card, so the game cannot end halfway.
+    if (rules_.pruning && (position.deckHasCards() || position.hasCards(Store, StorePile)))
+        forEachCarry(position, add);
     // A stable sort by rank: few moves, few ranks.
     for (std::size_t i = 1; i < count; ++i) {
-        const Move move = moves[i];
+        const Step move = moves[i];
         const std::uint32_t r = ranks[i];
         std::size_t j = i;
         for (; j > 0 && ranks[j - 1] > r; --j) {
@@ -338,26 +354,27 @@ SearchResult Search::round(const DealCards& deal, const CompactState& start, std
                 break;
             if (frame.kept)
                 kept_.resize(frame.begin);
-            position.undo(frame.move, frame.storeSlot);
+            undoStep(position, frame.move, frame.storeSlot);
             frames_.pop_back();
             // The way back to a step whose moves found no room: they are listed again.
             if (!frames_.back().kept)
                 listMoves(position, moves);
             continue;
         }
-        const Move move = frame.kept ? kept_[frame.begin + frame.next] : moves[frame.next];
+        const Step move = frame.kept ? kept_[frame.begin + frame.next] : moves[frame.next];
         ++frame.next;
         const int storeSlot = position.storeSlot();
-        position.play(move);
+        playStep(position, move);
         if (position.allHome()) {
+            CompactPosition replay(deal, start);
             for (std::size_t i = 1; i < frames_.size(); ++i)
-                result.line.push_back(frames_[i].move);
-            result.line.push_back(move);
+                expandStep(replay, frames_[i].move, result.line);
+            expandStep(replay, move, result.line);
             return stop(Verdict::Winnable);
         }
         switch (admit(position, result, nodes, deadline)) {
         case Admission::Passed:
-            position.undo(move, storeSlot);
+            undoStep(position, move, storeSlot);
             continue;
         case Admission::Over:
             return result;

@@ -3,6 +3,7 @@
 
 #include "CompactPosition.h"
 #include "Progress.h"
+#include "RunMoves.h"
 #include "VisitedSet.h"
 
 #include <array>
@@ -74,7 +75,7 @@ private:
     // search plays moves forward and takes them back. Its moves are kept
     // while there is room, else listed again on the way back to it.
     struct Frame {
-        Move move;
+        Step move;
         std::int16_t storeSlot = -1;
         std::uint16_t next = 0;
         std::uint16_t count = 0;
@@ -83,13 +84,13 @@ private:
     };
     static_assert(sizeof(Frame) <= 16);
 
-    using MoveList = std::array<Move, 512>;
+    using MoveList = std::array<Step, 512>;
 
     // A position met by a beam search, with the way back to the start.
     struct Node {
         CompactState state;
         std::uint32_t parent = 0;
-        Move move;
+        Step move;
     };
 
     // One depth-first search from the start, within `nodes` positions; its
@@ -127,7 +128,7 @@ private:
     KeyRules keys_;
     VisitedSet visited_;
     std::vector<Frame> frames_;
-    std::vector<Move> kept_;
+    std::vector<Step> kept_;
     static constexpr std::size_t BeamNodeBytes = sizeof(Node) + 2 * sizeof(std::uint64_t);
     std::vector<Node> nodes_;
     // The beam's positions of the present count of cards dealt, rank above
