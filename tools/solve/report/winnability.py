@@ -234,10 +234,12 @@ def write_report(path, game, rules, info, replay):
         f"- Solver at commit {info['commit']}, run on {info['date']}.",
         *budget_lines(info),
         "- The search of each deal: attempts of 1 000 000 positions each, the first telling work-zone runs "
-        "apart by their cards, the second by their places. Each attempt spends its first third in depth-first "
+        "apart by their cards, the second by their places, the third and fourth as these with the aces row "
+        "in order as well. Each attempt spends its first third in depth-first "
         "rounds, then three beam searches that go through the deck a card at a time with the rest "
-        "(docs/performance.md, Solver, tells how they were chosen). Only a search that runs its course "
-        "proves a deal lost.",
+        "(docs/performance.md, Solver, tells how they were chosen). A run that the empty work-zone places "
+        "let across is carried in one step, and written out in the line a card at a time. Only a search "
+        "that runs its course proves a deal lost.",
         "",
         "## Figures",
         "",
