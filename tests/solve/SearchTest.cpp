@@ -273,7 +273,7 @@ TEST(WinningLineTest, LineOfABeamSearchPlaysToTheWin)
 TEST(WinningLineTest, AFurtherAttemptWinsWhatTheFirstLeftOpen)
 {
     Search search(std::size_t{256} << 20, {true, true});
-    const Problem problem = dealOfClock(1000000513);
+    const Problem problem = dealOfClock(1000000392);
     EXPECT_EQ(search.run(problem.deal, problem.start, {1'000'000, std::chrono::seconds(30)}).verdict, Verdict::UnknownNodes);
     const Decision decision = decide(search, problem, {2'000'000, std::chrono::seconds(30)});
     ASSERT_EQ(decision.result.verdict, Verdict::Winnable);

@@ -4,9 +4,12 @@
 // positions with as many cards dealt, it takes up the best first, making
 // every move but a deal, within its share of the budget; then the best
 // `width` positions of that count deal the next card and the search goes on
-// from them alone. Every position met is kept with the move that led to it,
+// from them alone, chosen among the best by the present by how a greedy
+// play of the rest of the deck ends from each (Lookahead.h). Every position met is kept with the move that led to it,
 // so a win is traced back to the start.
 #include "Search.h"
+
+#include "Lookahead.h"
 
 #include <algorithm>
 #include <functional>
@@ -112,8 +115,17 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
         }
         if (deckDone)
             break;
+        // The best by the present go on to be judged by the cards to come:
+        // of those, the best deal the next card.
+        const std::size_t pool = std::min(shape.width * shape.lookaheadPool, ranked_.size());
+        std::partial_sort(ranked_.begin(), ranked_.begin() + static_cast<std::ptrdiff_t>(pool), ranked_.end(), std::greater<>());
+        if (shape.lookaheadPool > 1) {
+            ranked_.resize(pool);
+            for (std::uint64_t& entry : ranked_)
+                entry = entryOf(lookaheadOf(CompactPosition(deal, nodes_[nodeOf(entry)].state), deal, shape.ranking), nodeOf(entry));
+            std::sort(ranked_.begin(), ranked_.end(), std::greater<>());
+        }
         const std::size_t keep = std::min(shape.width, ranked_.size());
-        std::partial_sort(ranked_.begin(), ranked_.begin() + static_cast<std::ptrdiff_t>(keep), ranked_.end(), std::greater<>());
         seeds.clear();
         for (std::size_t i = 0; i < keep; ++i) {
             const std::uint32_t index = nodeOf(ranked_[i]);

@@ -23,6 +23,10 @@ struct ProgressWeights {
 struct BeamShape {
     ProgressWeights ranking;
     std::size_t width = 0;
+    // How many times `width` of the best positions by the present are
+    // judged again by a greedy play of the rest of the deck before the
+    // best `width` deal on; 1: the present alone.
+    std::size_t lookaheadPool = 1;
 };
 
 int progressOf(const CompactPosition& position, const ProgressWeights& weights);

@@ -53,9 +53,16 @@ constexpr std::uint64_t DepthFirstPercent = 34;
 // one attempt leaves 15 unknown; a second that tells piles apart by place
 // instead of by their cards 9 (each wins deals the other leaves); two more
 // with other orders of equal moves, or with the aces row in order too, win
-// none of those 9; four attempts of half the size leave 13.
+// none of those 9; four attempts of half the size leave 13. With carries,
+// on the first 3 000 deals: two attempts leave 30, four (the default budget) 27.
 constexpr std::uint64_t AttemptNodes = 1'000'000;
-constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500}, {{4, 1, 3, 2}, 200}, {{4, 1, 5, 2}, 300}}};
+// The beams choose the positions that deal on from twice their width of the
+// best by the present, judged by a greedy play of the rest of the deck.
+// Measured on the first 3 000 deals of the census at 4 000 000 positions:
+// by the present alone 27 unknown in 116 s; from twice the width 20 in
+// 137 s; from four times 23 in 182 s (at 2 000 000 positions, 30 and 23).
+constexpr std::size_t LookaheadPool = 2;
+constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500, LookaheadPool}, {{4, 1, 3, 2}, 200, LookaheadPool}, {{4, 1, 5, 2}, 300, LookaheadPool}}};
 
 // Moves most likely to lead home first: onto the aces row, then moves that
 // lay a card on a card, then the store's top onto an empty place, then the

@@ -53,6 +53,8 @@ struct SearchResult {
 // of each count of cards dealt. Rounds and beams make one attempt; a budget
 // larger than one attempt's goes to more attempts, which tell positions
 // apart in other ways that keep every verdict, and so meet other positions.
+// Where the empty work-zone places let a run across, every search takes it
+// across in one step (RunMoves.h).
 class Search {
 public:
     // `memoryBytes`: the share of the budget for the table of positions met,

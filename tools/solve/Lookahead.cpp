@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "Lookahead.h"
+
+#include <array>
+#include <bit>
+
+namespace kestrune::solve {
+
+namespace {
+
+constexpr int Kinds = SuitCount * RankCount;
+constexpr std::uint64_t AceKinds = 1ull | 1ull << RankCount | 1ull << 2 * RankCount | 1ull << 3 * RankCount;
+
+constexpr int kindOf(const Card& card) { return card.suit * RankCount + card.rank; }
+// The card a card goes onto in the work zone: one rank up in suit, and an
+// ace under a king.
+constexpr int under(int kind) { return kind % RankCount == RankCount - 1 ? kind - (RankCount - 1) : kind + 1; }
+
+// The table as the greedy play sees it: which kinds the aces row takes, and
+// each work-zone pile as its top and the run under it.
+class GreedyTable {
+public:
+    explicit GreedyTable(const CompactPosition& position)
+    {
+        const CompactState& state = position.state();
+        for (const std::uint8_t ace : state.ace) {
+            const int height = ace & compact::AceHeightMask;
+            home_ += height;
+            if (height == 0)
+                ++emptyAcePiles_;
+            else if (height < RankCount)
+                open(ace >> compact::AceHeightBits, height);
+        }
+        for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile) {
+            const int height = position.height(WorkZone, pile);
+            if (height == 0) {
+                ++emptyPlaces_;
+                continue;
+            }
+            run_[static_cast<std::size_t>(pile)] = position.runLength(pile);
+            rest_[static_cast<std::size_t>(pile)] = height - position.runLength(pile);
+            top_[static_cast<std::size_t>(pile)] = kindOf(position.topCard(WorkZone, pile));
+        }
+    }
+
+    bool takesHome(int kind) const
+    {
+        return kind % RankCount == 0 ? emptyAcePiles_ > 0 : homeCount_[static_cast<std::size_t>(kind)] > 0;
+    }
+
+    void sendHome(int kind)
+    {
+        if (kind % RankCount == 0)
+            --emptyAcePiles_;
+        else
+            --homeCount_[static_cast<std::size_t>(kind)];
+        if (kind % RankCount < RankCount - 1)
+            open(kind / RankCount, kind % RankCount + 1);
+        ++home_;
+    }
+
+    // Each pile whose top can go home sends it, in pile order; true when any did.
+    bool workZoneHome()
+    {
+        bool moved = false;
+        for (std::size_t pile = 0; pile < WorkZonePiles; ++pile) {
+            if (run_[pile] == 0 || !takesHome(top_[pile]))
+                continue;
+            sendHome(top_[pile]);
+            top_[pile] = under(top_[pile]);
+            if (--run_[pile] == 0 && rest_[pile] == 0)
+                ++emptyPlaces_;
+            moved = true;
+        }
+        return moved;
+    }
+
+    // Lays `kind` on the first run whose top it goes onto.
+    bool layOnRun(int kind)
+    {
+        const int onto = under(kind);
+        for (std::size_t pile = 0; pile < WorkZonePiles; ++pile) {
+            if (run_[pile] > 0 && top_[pile] == onto) {
+                top_[pile] = kind;
+                ++run_[pile];
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int home() const { return home_; }
+    int emptyPlaces() const { return emptyPlaces_; }
+
+private:
+    void open(int suit, int rank) { ++homeCount_[static_cast<std::size_t>(suit * RankCount + rank)]; }
+
+    std::array<std::uint8_t, Kinds> homeCount_{};
+    int emptyAcePiles_ = 0;
+    int home_ = 0;
+    int emptyPlaces_ = 0;
+    std::array<int, WorkZonePiles> top_{};
+    std::array<int, WorkZonePiles> run_{};
+    std::array<int, WorkZonePiles> rest_{};
+};
+
+} // namespace
+
+int lookaheadOf(const CompactPosition& position, const DealCards& deal, const ProgressWeights& weights)
+{
+    GreedyTable table(position);
+    const CompactState& state = position.state();
+    std::array<std::uint8_t, DealCards::MaxFeed> store{};
+    int storeSize = 0;
+    for (int slot = 0; slot < state.fed; ++slot)
+        if ((state.store[static_cast<std::size_t>(slot / 64)] >> (slot % 64) & 1) != 0)
+            store[static_cast<std::size_t>(storeSize++)] = static_cast<std::uint8_t>(kindOf(deal.feed[static_cast<std::size_t>(slot)]));
+    // Until nothing moves: the work zone's tops home, then the store's top
+    // home or onto a run.
+    const auto settle = [&] {
+        for (bool moved = true; moved;) {
+            moved = table.workZoneHome();
+            if (storeSize == 0)
+                continue;
+            const int kind = store[static_cast<std::size_t>(storeSize - 1)];
+            if (table.takesHome(kind)) {
+                table.sendHome(kind);
+                --storeSize;
+                moved = true;
+            } else if (table.layOnRun(kind)) {
+                --storeSize;
+                moved = true;
+            }
+        }
+    };
+    settle();
+    for (int slot = state.fed; slot < deal.feedSize; ++slot) {
+        store[static_cast<std::size_t>(storeSize++)] = static_cast<std::uint8_t>(kindOf(deal.feed[static_cast<std::size_t>(slot)]));
+        settle();
+    }
+    return weights.home * table.home() + weights.dealt * deal.feedSize - weights.store * storeSize +
+           weights.emptyPlaces * table.emptyPlaces();
+}
+
+} // namespace kestrune::solve
