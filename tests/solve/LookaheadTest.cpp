@@ -30,20 +30,27 @@ TEST_P(LookaheadTest, EndsWhereTheGreedyPlayEnds)
     EXPECT_EQ(lookaheadOf(position, layout.deal, {0, 0, 0, 1}), GetParam().emptyPlaces);
 }
 
+// Every work-zone place taken, by cards that take none of the hearts.
+#define FULL "W0=9C; W1=9D; W2=9S; W3=KC; W4=KD; W5=KS; W6=9C; W7=9D; W8=9S; W9=KC; W10=KD; W11=KS; "
+
 INSTANTIATE_TEST_SUITE_P(
     Positions, LookaheadTest,
     testing::Values(
         // The four goes home, and the five it frees after it: its place is empty.
         LookaheadCase{"HomeFreesTheCardAbove", "A0=S3; W0=5S; D=4S", 5, 0, 12},
         LookaheadCase{"OntoARunOfTheirSuit", "W0=9H; D=8H 7H", 0, 0, 11},
-        LookaheadCase{"BuriedWhereNoRunTakesThem", "W0=9C; D=8H 7H", 0, 2, 11},
-        // The two goes home from the deck, and the three waiting on the store after it.
-        LookaheadCase{"TheStoreComesOffWhenItsCardArrives", "A0=H1; S=3H; D=2H", 3, 0, 12},
+        // A card that goes nowhere else takes an empty place, and the next goes onto it.
+        LookaheadCase{"AnEmptyPlaceTakesWhatNothingElseDoes", "W0=9C; D=8H 7H", 0, 0, 10},
+        LookaheadCase{"BuriedWhereNothingTakesThem", FULL "D=8H 7H", 0, 2, 0},
+        // The two goes home from the deck, and the three laid out of its way after it.
+        LookaheadCase{"TheThreeFollowsTheTwoHome", "A0=H1; S=3H; D=2H", 3, 0, 12},
         // With no aces-row place free the ace stays, and the king goes onto it.
         LookaheadCase{"AKingOntoAnAce", "A0=H1; A1=H1; A2=D1; A3=D1; A4=C1; A5=C1; A6=H2; A7=D2; W0=AS; D=KS", 10, 0, 11},
         // A card under another waits: the queen is not freed by the deal of the jack.
-        LookaheadCase{"TheStoreComesOffOnlyFromTheTop", "A0=H10; S=QH 5C; D=JH", 11, 2, 12}),
+        LookaheadCase{"TheStoreComesOffOnlyFromTheTop", FULL "A0=H10; S=QH 5C; D=JH", 11, 2, 0}),
     [](const auto& test) { return std::string(test.param.name); });
+
+#undef FULL
 
 } // namespace
 } // namespace kestrune::solve

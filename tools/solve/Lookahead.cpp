@@ -89,6 +89,21 @@ public:
         return false;
     }
 
+    // Lays `kind` on the first empty place: what a player does with a card
+    // that goes nowhere else, rather than bury the store under it.
+    bool layOnEmpty(int kind)
+    {
+        for (std::size_t pile = 0; pile < WorkZonePiles; ++pile) {
+            if (run_[pile] == 0 && rest_[pile] == 0) {
+                top_[pile] = kind;
+                run_[pile] = 1;
+                --emptyPlaces_;
+                return true;
+            }
+        }
+        return false;
+    }
+
     int home() const { return home_; }
     int emptyPlaces() const { return emptyPlaces_; }
 
@@ -112,14 +127,20 @@ int lookaheadOf(const CompactPosition& position, const DealCards& deal, const Pr
     const CompactState& state = position.state();
     std::array<std::uint8_t, DealCards::MaxFeed> store{};
     int storeSize = 0;
-    for (int slot = 0; slot < state.fed; ++slot)
-        if ((state.store[static_cast<std::size_t>(slot / 64)] >> (slot % 64) & 1) != 0)
-            store[static_cast<std::size_t>(storeSize++)] = static_cast<std::uint8_t>(kindOf(deal.feed[static_cast<std::size_t>(slot)]));
+    for (std::size_t word = 0; word < state.store.size(); ++word)
+        for (std::uint64_t bits = state.store[word]; bits != 0; bits &= bits - 1)
+            store[static_cast<std::size_t>(storeSize++)] =
+                static_cast<std::uint8_t>(kindOf(deal.feed[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]));
     // Until nothing moves: the work zone's tops home, then the store's top
     // home or onto a run.
+    // A pass over the work zone that sent nothing home finds nothing the
+    // next time either, until a card goes home: cards laid on runs are
+    // cards that could not go home.
+    bool homeChanged = true;
     const auto settle = [&] {
         for (bool moved = true; moved;) {
-            moved = table.workZoneHome();
+            moved = homeChanged && table.workZoneHome();
+            homeChanged = moved;
             if (storeSize == 0)
                 continue;
             const int kind = store[static_cast<std::size_t>(storeSize - 1)];
@@ -127,7 +148,11 @@ int lookaheadOf(const CompactPosition& position, const DealCards& deal, const Pr
                 table.sendHome(kind);
                 --storeSize;
                 moved = true;
+                homeChanged = true;
             } else if (table.layOnRun(kind)) {
+                --storeSize;
+                moved = true;
+            } else if (table.layOnEmpty(kind)) {
                 --storeSize;
                 moved = true;
             }

@@ -60,7 +60,9 @@ constexpr std::uint64_t AttemptNodes = 1'000'000;
 // best by the present, judged by a greedy play of the rest of the deck.
 // Measured on the first 3 000 deals of the census at 4 000 000 positions:
 // by the present alone 27 unknown in 116 s; from twice the width 20 in
-// 137 s; from four times 23 in 182 s (at 2 000 000 positions, 30 and 23).
+// 137 s; from four times 23 in 182 s (at 2 000 000 positions, 30 and 23);
+// twice, with the greedy play laying on an empty place what goes nowhere
+// else, 17 in 137 s. On the next 3 000: 33, 29 and 27 of these.
 constexpr std::size_t LookaheadPool = 2;
 constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500, LookaheadPool}, {{4, 1, 3, 2}, 200, LookaheadPool}, {{4, 1, 5, 2}, 300, LookaheadPool}}};
 
