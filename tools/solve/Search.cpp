@@ -54,7 +54,9 @@ constexpr std::uint64_t DepthFirstPercent = 34;
 // instead of by their cards 9 (each wins deals the other leaves); two more
 // with other orders of equal moves, or with the aces row in order too, win
 // none of those 9; four attempts of half the size leave 13. With carries,
-// on the first 3 000 deals: two attempts leave 30, four (the default budget) 27.
+// on the first 3 000 deals: two attempts leave 30, four 27. With the beams'
+// look ahead, of the 44 that four leave among the first 6 000, six attempts
+// (the default budget) win 7 more, and eight no more than six.
 constexpr std::uint64_t AttemptNodes = 1'000'000;
 // The beams choose the positions that deal on from twice their width of the
 // best by the present, judged by a greedy play of the rest of the deck.

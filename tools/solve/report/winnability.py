@@ -235,7 +235,8 @@ def write_report(path, game, rules, info, replay):
         *budget_lines(info),
         "- The search of each deal: attempts of 1 000 000 positions each, the first telling work-zone runs "
         "apart by their cards, the second by their places, the third and fourth as these with the aces row "
-        "in order as well. Each attempt spends its first third in depth-first "
+        "in order as well, the later ones as these again with other orders of equal moves. Each attempt "
+        "spends its first third in depth-first "
         "rounds, then three beam searches that go through the deck a card at a time with the rest, "
         "choosing the positions that deal on by how a greedy play of the rest of the deck ends from each "
         "(docs/performance.md, Solver, tells how they were chosen). A run that the empty work-zone places "
