@@ -5,8 +5,9 @@
 // every move but a deal, within its share of the budget; then the best
 // `width` positions of that count deal the next card and the search goes on
 // from them alone, chosen among the best by the present by how a greedy
-// play of the rest of the deck ends from each (Lookahead.h). Every position met is kept with the move that led to it,
-// so a win is traced back to the start.
+// play of the rest of the deck ends from each (Lookahead.h). Every position
+// met is kept with the move that led to it, so a win is traced back to the
+// start.
 #include "Search.h"
 
 #include "Lookahead.h"

@@ -81,7 +81,9 @@ constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500, LookaheadPool}, {{
 int rank(const CompactPosition& position, Step step)
 {
     const Move move = step.move;
-    // A carry that empties its pile merges two runs into one, and frees a place.
+    // A carry ranks as the move of its lowest card would: onto an empty
+    // place with those, onto a card with those, and first among them when it
+    // empties its pile, which merges two runs and frees a place.
     if (step.isCarry()) {
         if (!position.hasCards(WorkZone, pileOf(move.to)))
             return 5;
@@ -193,6 +195,8 @@ std::size_t Search::listMoves(const CompactPosition& position, MoveList& moves) 
     });
     // A carry's moves pass positions where the game goes on, as long as the
     // deck or the store still has a card, so the game cannot end halfway.
+    // Carries come after every single move, so a full list drops only
+    // carries, which single moves make as well: no verdict depends on them.
     if (rules_.pruning && (position.deckHasCards() || position.hasCards(Store, StorePile)))
         forEachCarry(position, add);
     // A stable sort by rank: few moves, few ranks.
