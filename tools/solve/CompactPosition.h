@@ -165,12 +165,7 @@ inline Card CompactPosition::workCard(std::int32_t pile, int index) const
 
 inline bool CompactPosition::isRun(std::int32_t pile) const
 {
-    const int kept = state_.work[static_cast<std::size_t>(pile)].kept;
-    const auto& start = deal_->workStart[static_cast<std::size_t>(pile)];
-    for (int slot = 1; slot < kept; ++slot)
-        if (!sameCard(compact::runCard(start[static_cast<std::size_t>(slot - 1)], 1), start[static_cast<std::size_t>(slot)]))
-            return false;
-    return true;
+    return runLength(pile) == height(WorkZone, pile);
 }
 
 inline int CompactPosition::runLength(std::int32_t pile) const

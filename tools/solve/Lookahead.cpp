@@ -11,7 +11,6 @@ namespace {
 constexpr int Kinds = SuitCount * RankCount;
 constexpr std::uint64_t AceKinds = 1ull | 1ull << RankCount | 1ull << 2 * RankCount | 1ull << 3 * RankCount;
 
-constexpr int kindOf(const Card& card) { return card.suit * RankCount + card.rank; }
 // The card a card goes onto in the work zone: one rank up in suit, and an
 // ace under a king.
 constexpr int under(int kind) { return kind % RankCount == RankCount - 1 ? kind - (RankCount - 1) : kind + 1; }
@@ -39,7 +38,7 @@ public:
             }
             run_[static_cast<std::size_t>(pile)] = position.runLength(pile);
             rest_[static_cast<std::size_t>(pile)] = height - position.runLength(pile);
-            top_[static_cast<std::size_t>(pile)] = kindOf(position.topCard(WorkZone, pile));
+            top_[static_cast<std::size_t>(pile)] = imageIndex(position.topCard(WorkZone, pile));
         }
     }
 
@@ -130,7 +129,7 @@ int lookaheadOf(const CompactPosition& position, const DealCards& deal, const Pr
     for (std::size_t word = 0; word < state.store.size(); ++word)
         for (std::uint64_t bits = state.store[word]; bits != 0; bits &= bits - 1)
             store[static_cast<std::size_t>(storeSize++)] =
-                static_cast<std::uint8_t>(kindOf(deal.feed[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]));
+                static_cast<std::uint8_t>(imageIndex(deal.feed[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]));
     // Until nothing moves: the work zone's tops home, then the store's top
     // home or onto a run.
     // A pass over the work zone that sent nothing home finds nothing the
@@ -160,7 +159,7 @@ int lookaheadOf(const CompactPosition& position, const DealCards& deal, const Pr
     };
     settle();
     for (int slot = state.fed; slot < deal.feedSize; ++slot) {
-        store[static_cast<std::size_t>(storeSize++)] = static_cast<std::uint8_t>(kindOf(deal.feed[static_cast<std::size_t>(slot)]));
+        store[static_cast<std::size_t>(storeSize++)] = static_cast<std::uint8_t>(imageIndex(deal.feed[static_cast<std::size_t>(slot)]));
         settle();
     }
     return weights.home * table.home() + weights.dealt * deal.feedSize - weights.store * storeSize +

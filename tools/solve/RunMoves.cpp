@@ -53,11 +53,8 @@ void expandStep(CompactPosition& position, Step step, std::vector<Move>& line)
     }
     const std::int32_t from = pileOf(step.move.from);
     const std::int32_t to = pileOf(step.move.to);
-    std::uint32_t empty = 0;
-    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
-        if (pile != from && pile != to && !position.hasCards(WorkZone, pile))
-            empty |= std::uint32_t{1} << pile;
-    carryByMoves(position, from, to, step.cards, empty, line);
+    const std::uint32_t others = ~(std::uint32_t{1} << from | std::uint32_t{1} << to);
+    carryByMoves(position, from, to, step.cards, emptyPlaces(position) & others, line);
 }
 
 } // namespace kestrune::solve

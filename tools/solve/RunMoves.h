@@ -32,13 +32,20 @@ constexpr int carryRoom(int emptyPlaces) { return emptyPlaces >= 7 ? 128 : 1 << 
 // the first empty place when the run is not the whole pile (a whole pile
 // there would only trade places). Every move of a carry is one the game
 // accepts: a card onto an empty place, or onto the card it lay on before.
-template <typename Visit>
-void forEachCarry(const CompactPosition& position, Visit&& visit)
+// The empty work-zone places, one bit a pile.
+inline std::uint32_t emptyPlaces(const CompactPosition& position)
 {
     std::uint32_t empty = 0;
     for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
         if (!position.hasCards(WorkZone, pile))
             empty |= std::uint32_t{1} << pile;
+    return empty;
+}
+
+template <typename Visit>
+void forEachCarry(const CompactPosition& position, Visit&& visit)
+{
+    const std::uint32_t empty = emptyPlaces(position);
     // With no empty place a run goes across only a card at a time.
     if (empty == 0)
         return;
