@@ -281,6 +281,20 @@ TEST(WinningLineTest, AFurtherAttemptWinsWhatTheFirstLeftOpen)
     EXPECT_FALSE(decision.lineFailed);
 }
 
+// From the third attempt on, the beams take other widths and look ahead
+// otherwise: they keep other positions, and win deals that beams shaped as
+// the first two attempts' leave open whatever their keys and orders.
+TEST(WinningLineTest, ABeamOfAnotherShapeWinsWhatTheFirstTwoLeftOpen)
+{
+    Search search(std::size_t{256} << 20, {true, true});
+    const Problem problem = dealOfClock(1000001737);
+    EXPECT_EQ(search.run(problem.deal, problem.start, {2'000'000, std::chrono::seconds(30)}).verdict, Verdict::UnknownNodes);
+    const Decision decision = decide(search, problem, {3'000'000, std::chrono::seconds(30)});
+    ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
+    EXPECT_GT(decision.result.nodes, 2'000'000u);
+    EXPECT_FALSE(decision.lineFailed);
+}
+
 // The budget is spent in searches with orders drawn from the deal: a deal is
 // searched the same way by any search object, every time, and a search cut
 // short never claims "not winnable".

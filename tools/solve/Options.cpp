@@ -24,7 +24,7 @@ A batch writes "clock,verdict,nodes,ms,length" and one line a deal as each
 finishes; progress and the summary go to standard error.
 
 Budget (for each deal; the memory is shared by all jobs of a batch):
-  --nodes N        positions to store at most (default 6000000)
+  --nodes N        positions to store at most (default 8000000)
   --memory MB      memory for the whole run, never exceeded (default 1024)
   --time SECONDS   wall time (default 30)
 Rules:

@@ -27,7 +27,7 @@ struct Options {
 };
 
 // Defaults a player's laptop bears: a gigabyte at most, half a minute a deal.
-inline constexpr std::uint64_t DefaultNodes = 6'000'000;
+inline constexpr std::uint64_t DefaultNodes = 8'000'000;
 inline constexpr std::uint64_t DefaultMemoryMegabytes = 1024;
 inline constexpr std::uint64_t DefaultSeconds = 30;
 

@@ -54,9 +54,7 @@ constexpr std::uint64_t DepthFirstPercent = 34;
 // instead of by their cards 9 (each wins deals the other leaves); two more
 // with other orders of equal moves, or with the aces row in order too, win
 // none of those 9; four attempts of half the size leave 13. With carries,
-// on the first 3 000 deals: two attempts leave 30, four 27. With the beams'
-// look ahead, of the 44 that four leave among the first 6 000, six attempts
-// (the default budget) win 7 more, and eight no more than six.
+// on the first 3 000 deals: two attempts leave 30, four 27.
 constexpr std::uint64_t AttemptNodes = 1'000'000;
 // The beams choose the positions that deal on from twice their width of the
 // best by the present, judged by a greedy play of the rest of the deck.
@@ -66,7 +64,41 @@ constexpr std::uint64_t AttemptNodes = 1'000'000;
 // twice, with the greedy play laying on an empty place what goes nowhere
 // else, 17 in 137 s. On the next 3 000: 33, 29 and 27 of these.
 constexpr std::size_t LookaheadPool = 2;
-constexpr std::array<BeamShape, 3> Beams{{{{4, 1, 4, 2}, 500, LookaheadPool}, {{4, 1, 3, 2}, 200, LookaheadPool}, {{4, 1, 5, 2}, 300, LookaheadPool}}};
+
+using BeamSet = std::array<BeamShape, 3>;
+
+constexpr BeamSet beamSet(std::size_t first, std::size_t second, std::size_t third, std::size_t lookaheadPool)
+{
+    return {{{{4, 1, 4, 2}, first, lookaheadPool}, {{4, 1, 3, 2}, second, lookaheadPool}, {{4, 1, 5, 2}, third, lookaheadPool}}};
+}
+
+// The beams of each attempt. The first two share the first set; from the
+// third on, the attempts go round the others. An attempt whose beams are
+// shaped as an earlier one's keeps much of that one's positions, however
+// it tells them apart or orders equal moves, and so much of its failure;
+// one of another width or look ahead keeps other positions, and narrow
+// beams leave budget for more attempts. Measured on the 78 deals of the
+// 10 000 of the census that the first two attempts leave unknown, at
+// 6 000 000 positions: the first set in every attempt wins 20; attempts 3
+// and 4 alone, each set in both (then the budget they leave to attempts of
+// the same set): the first 12, the present alone 11, half widths 17, half
+// widths judged from three times 20, a quarter 20; every attempt from the
+// third of another set, in the order below, 30; at 8 000 000 positions 32,
+// at 10 000 000 36.
+constexpr std::array<BeamSet, 7> AttemptBeams{
+    beamSet(500, 200, 300, LookaheadPool),
+    beamSet(500, 200, 300, 1),
+    beamSet(250, 100, 150, LookaheadPool),
+    beamSet(500, 200, 300, 3),
+    beamSet(1000, 400, 600, LookaheadPool),
+    beamSet(250, 100, 150, 3),
+    beamSet(120, 50, 80, LookaheadPool),
+};
+
+const BeamSet& beamsOf(std::uint64_t attempt)
+{
+    return attempt < 2 ? AttemptBeams[0] : AttemptBeams[1 + (attempt - 2) % (AttemptBeams.size() - 1)];
+}
 
 // Moves most likely to lead home first: onto the aces row, then moves that
 // lay a card on a card, then the store's top onto an empty place, then the
@@ -282,10 +314,12 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
         const std::uint64_t before = result.nodes;
         // The first four attempts differ in how they tell positions apart
         // (work-zone runs by their cards or by place, the aces row as a
-        // multiset or in order), the later ones in the order of equal moves as well.
+        // multiset or in order), the later ones in the order of equal moves
+        // as well; from the third on, each shapes its beams otherwise.
         keys_.pilesByContent = rules_.pruning && number % 2 == 0;
         keys_.aceRowAsMultiset = rules_.pruning && number / 2 % 2 == 0;
-        if (attempt(deal, start, nodes, deadline, seed, number < 4 ? 0 : mix(seed ^ number), result) || result.nodes == before)
+        if (attempt(deal, start, nodes, deadline, seed, number < 4 ? 0 : mix(seed ^ number), beamsOf(number), result) ||
+            result.nodes == before)
             break;
     }
     return result;
@@ -293,7 +327,7 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
 
 bool Search::attempt(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
                      std::chrono::steady_clock::time_point deadline, std::uint64_t seed, std::uint64_t salt,
-                     SearchResult& result)
+                     const std::array<BeamShape, 3>& beams, SearchResult& result)
 {
     const std::uint64_t end = result.nodes + nodes;
     const std::uint64_t depthFirstNodes = result.nodes + nodes * DepthFirstPercent / 100;
@@ -306,9 +340,9 @@ bool Search::attempt(const DealCards& deal, const CompactState& start, std::uint
         roundNodes = roundNodes * RoundGrowthPercent / 100;
     }
     bool cramped = false;
-    for (std::size_t i = 0; i < Beams.size(); ++i) {
+    for (std::size_t i = 0; i < beams.size(); ++i) {
         const std::uint64_t left = end > result.nodes ? end - result.nodes : 0;
-        std::uint64_t share = left / (Beams.size() - i);
+        std::uint64_t share = left / (beams.size() - i);
         // A beam keeps every position it meets, so it takes no more of the
         // budget than it has room for, and leaves the rest to the next.
         if (share >= maxNodes_) {
@@ -317,7 +351,7 @@ bool Search::attempt(const DealCards& deal, const CompactState& start, std::uint
         }
         if (share == 0)
             break;
-        SearchResult tried = beam(deal, start, share, deadline, Beams[i], salt == 0 ? 0 : mix(salt + i));
+        SearchResult tried = beam(deal, start, share, deadline, beams[i], salt == 0 ? 0 : mix(salt + i));
         if (settle(tried, result))
             return true;
     }

@@ -52,7 +52,8 @@ struct SearchResult {
 // which go through the deck a card at a time and keep the best positions
 // of each count of cards dealt. Rounds and beams make one attempt; a budget
 // larger than one attempt's goes to more attempts, which tell positions
-// apart in other ways that keep every verdict, and so meet other positions.
+// apart in other ways that keep every verdict, and shape their beams
+// otherwise, and so meet other positions.
 // Where the empty work-zone places let a run across, every search takes it
 // across in one step (RunMoves.h).
 class Search {
@@ -108,7 +109,7 @@ private:
     // False when the budget goes on to another attempt.
     bool attempt(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
                  std::chrono::steady_clock::time_point deadline, std::uint64_t seed, std::uint64_t salt,
-                 SearchResult& result);
+                 const std::array<BeamShape, 3>& beams, SearchResult& result);
     // What a search does with a position a move has just reached.
     enum class Admission { New, Passed, Over };
     // Stores the position when it is new and the game goes on there,
