@@ -78,13 +78,12 @@ constexpr BeamSet beamSet(std::size_t first, std::size_t second, std::size_t thi
 // it tells them apart or orders equal moves, and so much of its failure;
 // one of another width or look ahead keeps other positions, and narrow
 // beams leave budget for more attempts. Measured on the 78 deals of the
-// 10 000 of the census that the first two attempts leave unknown, at
-// 6 000 000 positions: the first set in every attempt wins 20; attempts 3
-// and 4 alone, each set in both (then the budget they leave to attempts of
-// the same set): the first 12, the present alone 11, half widths 17, half
-// widths judged from three times 20, a quarter 20; every attempt from the
-// third of another set, in the order below, 30; at 8 000 000 positions 32,
-// at 10 000 000 36.
+// 10 000 of the census that the first two attempts leave unknown: at
+// 6 000 000 positions the first set in every attempt wins 20; at 4 000 000,
+// with one set from the third attempt on, the first set 12, judged by the
+// present alone 11, at half the widths 17, half judged from three times
+// 20, a quarter 20; at 6 000 000, the next four sets below one an attempt
+// (then the last) 30; going round all six, at 8 000 000 32, at 10 000 000 36.
 constexpr std::array<BeamSet, 7> AttemptBeams{
     beamSet(500, 200, 300, LookaheadPool),
     beamSet(500, 200, 300, 1),

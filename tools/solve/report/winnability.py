@@ -238,7 +238,9 @@ def write_report(path, game, rules, info, replay):
         "in order as well, the later ones as these again with other orders of equal moves. Each attempt "
         "spends its first third in depth-first "
         "rounds, then three beam searches that go through the deck a card at a time with the rest, "
-        "choosing the positions that deal on by how a greedy play of the rest of the deck ends from each "
+        "choosing the positions that deal on by how a greedy play of the rest of the deck ends from each; "
+        "from the third attempt on, the beams take other widths or look further in turn, six shapes in all, "
+        "so that each attempt keeps other positions "
         "(docs/performance.md, Solver, tells how they were chosen). A run that the empty work-zone places "
         "let across is carried in one step, and written out in the line a card at a time. Only a search "
         "that runs its course proves a deal lost.",
