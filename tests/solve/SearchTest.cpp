@@ -268,31 +268,28 @@ TEST(WinningLineTest, LineOfABeamSearchPlaysToTheWin)
     EXPECT_TRUE(playsToWin(decision.script));
 }
 
-// A budget past one attempt's goes to another that tells piles apart in
-// another way: some deals the first leaves open, the second wins.
-TEST(WinningLineTest, AFurtherAttemptWinsWhatTheFirstLeftOpen)
+// A budget past the attempts that leave a deal open goes to others that
+// meet other positions, and some of those win it: the second attempt tells
+// piles apart in another way; from the third on, the beams take other
+// widths and look ahead otherwise, and win deals that beams shaped as the
+// first two attempts' leave open whatever their keys and orders.
+TEST(WinningLineTest, AFurtherAttemptWinsWhatTheEarlierLeftOpen)
 {
-    Search search(std::size_t{256} << 20, {true, true});
-    const Problem problem = dealOfClock(1000000392);
-    EXPECT_EQ(search.run(problem.deal, problem.start, {1'000'000, std::chrono::seconds(30)}).verdict, Verdict::UnknownNodes);
-    const Decision decision = decide(search, problem, {2'000'000, std::chrono::seconds(30)});
-    ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
-    EXPECT_GT(decision.result.nodes, 1'000'000u);
-    EXPECT_FALSE(decision.lineFailed);
-}
-
-// From the third attempt on, the beams take other widths and look ahead
-// otherwise: they keep other positions, and win deals that beams shaped as
-// the first two attempts' leave open whatever their keys and orders.
-TEST(WinningLineTest, ABeamOfAnotherShapeWinsWhatTheFirstTwoLeftOpen)
-{
-    Search search(std::size_t{256} << 20, {true, true});
-    const Problem problem = dealOfClock(1000001737);
-    EXPECT_EQ(search.run(problem.deal, problem.start, {2'000'000, std::chrono::seconds(30)}).verdict, Verdict::UnknownNodes);
-    const Decision decision = decide(search, problem, {3'000'000, std::chrono::seconds(30)});
-    ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
-    EXPECT_GT(decision.result.nodes, 2'000'000u);
-    EXPECT_FALSE(decision.lineFailed);
+    struct Case {
+        std::uint32_t clock;
+        std::uint64_t openAt; // the budget of the attempts that leave it open
+        std::uint64_t wonBy;
+    };
+    for (const Case& c : {Case{1000000392, 1'000'000, 2'000'000}, Case{1000001737, 2'000'000, 3'000'000}}) {
+        SCOPED_TRACE(c.clock);
+        Search search(std::size_t{256} << 20, {true, true});
+        const Problem problem = dealOfClock(c.clock);
+        EXPECT_EQ(search.run(problem.deal, problem.start, {c.openAt, std::chrono::seconds(30)}).verdict, Verdict::UnknownNodes);
+        const Decision decision = decide(search, problem, {c.wonBy, std::chrono::seconds(30)});
+        ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
+        EXPECT_GT(decision.result.nodes, c.openAt);
+        EXPECT_FALSE(decision.lineFailed);
+    }
 }
 
 // The budget is spent in searches with orders drawn from the deal: a deal is
