@@ -9,7 +9,6 @@ namespace kestrune::solve {
 namespace {
 
 constexpr int Kinds = SuitCount * RankCount;
-constexpr std::uint64_t AceKinds = 1ull | 1ull << RankCount | 1ull << 2 * RankCount | 1ull << 3 * RankCount;
 
 // The card a card goes onto in the work zone: one rank up in suit, and an
 // ace under a king.
@@ -131,7 +130,7 @@ int lookaheadOf(const CompactPosition& position, const DealCards& deal, const Pr
             store[static_cast<std::size_t>(storeSize++)] =
                 static_cast<std::uint8_t>(imageIndex(deal.feed[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]));
     // Until nothing moves: the work zone's tops home, then the store's top
-    // home or onto a run.
+    // home, onto a run or onto an empty place.
     // A pass over the work zone that sent nothing home finds nothing the
     // next time either, until a card goes home: cards laid on runs are
     // cards that could not go home.

@@ -27,11 +27,6 @@ struct Step {
 // it, as half the run waits there while the other half goes across.
 constexpr int carryRoom(int emptyPlaces) { return emptyPlaces >= 7 ? 128 : 1 << emptyPlaces; }
 
-// Calls `visit(Step)` for every carry of two or more cards from the top of
-// a work-zone pile onto a work-zone pile that takes its lowest card, or onto
-// the first empty place when the run is not the whole pile (a whole pile
-// there would only trade places). Every move of a carry is one the game
-// accepts: a card onto an empty place, or onto the card it lay on before.
 // The empty work-zone places, one bit a pile.
 inline std::uint32_t emptyPlaces(const CompactPosition& position)
 {
@@ -42,6 +37,11 @@ inline std::uint32_t emptyPlaces(const CompactPosition& position)
     return empty;
 }
 
+// Calls `visit(Step)` for every carry of two or more cards from the top of
+// a work-zone pile onto a work-zone pile that takes its lowest card, or onto
+// the first empty place when the run is not the whole pile (a whole pile
+// there would only trade places). Every move of a carry is one the game
+// accepts: a card onto an empty place, or onto the card it lay on before.
 template <typename Visit>
 void forEachCarry(const CompactPosition& position, Visit&& visit)
 {

@@ -239,7 +239,7 @@ def write_report(path, game, rules, info, replay):
         "spends its first third in depth-first "
         "rounds, then three beam searches that go through the deck a card at a time with the rest, "
         "choosing the positions that deal on by how a greedy play of the rest of the deck ends from each; "
-        "from the third attempt on, the beams take other widths or look further in turn, six shapes in all, "
+        "from the third attempt on, the beams take other widths or another look ahead in turn, six shapes in all, "
         "so that each attempt keeps other positions "
         "(docs/performance.md, Solver, tells how they were chosen). A run that the empty work-zone places "
         "let across is carried in one step, and written out in the line a card at a time. Only a search "
