@@ -36,7 +36,8 @@ read -r -a budget <<< "${KESTRUNE_CENSUS_BUDGET:-}"
 docs="${KESTRUNE_CENSUS_DOCS:-docs}"
 build=build-census
 state="$build/$range"
-header="clock,verdict,nodes,ms,length"
+# The batch's header line (clock,verdict,nodes,ms,length and maybe more).
+header="^clock,"
 
 bash scripts/install-deps.sh
 launcher=()
@@ -82,7 +83,7 @@ run_batch() {
     local partial="$state/$name.partial.csv" asked="$state/$name.range" wall="$state/$name.wall"
     local loads="$state/$name.loads" resume=()
     if [ -s "$partial" ] && [ "$(cat "$asked" 2>/dev/null)" = "$from $count ${budget[*]} $*" ]; then
-        echo "== $name: resuming, $(grep -vc "^$header\$" "$partial" || true) deals already decided"
+        echo "== $name: resuming, $(grep -vc "$header" "$partial" || true) deals already decided"
         resume=(--resume "$partial")
     else
         rm -f "$partial" "$wall" "$loads"
@@ -118,7 +119,7 @@ run_batch() {
     fi
 
     mkdir -p "$data"
-    { echo "$header"; grep -v "^$header\$" "$partial" | sort -t, -k1,1n | uniq; } > "$data/$name.csv"
+    { grep -m1 "$header" "$partial"; grep -v "$header" "$partial" | sort -t, -k1,1n | uniq; } > "$data/$name.csv"
     {
         awk '{ sum += $1 } END { printf "wall_s: %.1f\n", sum }' "$wall" | sed "s/^/$name./"
         awk '{ sum += $1; if ($1 > max) max = $1 } END { printf "load_mean: %.2f\nload_max: %.2f\n", sum / NR, max }' "$loads" |
@@ -164,15 +165,20 @@ default_of() {
 } > "$data/run.txt"
 
 # Each deal proven lost, at the end of play: what the solver prints after
-# the verdict line. A script that kestrune-replay refuses is the solver's
-# fault, and fails the census rather than landing in the docs.
+# the verdict line, under the game's ending where that proved it, else under
+# the rules alone (a loss there is a loss in the game). A script that
+# kestrune-replay refuses is the solver's fault, and fails the census rather
+# than landing in the docs.
 rm -rf "$data/lost"
-for clock in $(awk -F, '$2 == "not_winnable" { print $1 }' "$data/game.csv"); do
+lost_in() { awk -F, '$2 == "not_winnable" { print $1 }' "$data/$1.csv"; }
+for clock in $( (lost_in game; lost_in rules-only) | sort -n | uniq); do
     mkdir -p "$data/lost"
+    rules=()
+    grep -qx "$clock" <(lost_in game) || rules=(--rules-only)
     status=0
-    "$solve" --clock "$clock" "${budget[@]}" > "$state/lost.out" || status=$?
+    "$solve" --clock "$clock" "${budget[@]}" "${rules[@]}" > "$state/lost.out" || status=$?
     if [ "$status" -ne 1 ]; then
-        echo "census: clock $clock was not winnable in the batch, but --clock ended with status $status" >&2
+        echo "census: clock $clock was not winnable in the batch, but --clock ${rules[*]} ended with status $status" >&2
         exit 1
     fi
     tail -n +2 "$state/lost.out" > "$data/lost/$clock.replay"
@@ -182,4 +188,4 @@ done
 
 "$python" -B tools/solve/report/winnability.py --data "$data_root" --out "$docs" --replay "$replay"
 echo "== $docs/winnability.md"
-grep -m1 'of the deals are winnable' "$docs/winnability.md"
+grep 'are proven winnable\*\*' "$docs/winnability.md"
