@@ -18,6 +18,10 @@ RANGE_COLOURS = ("#1f5fa8", "#c0641a", "#2e8b3a")
 VERDICT_COLOURS = {"winnable": "#2e8b3a", "not winnable": "#b03030", "unknown": "#8c8c8c"}
 
 
+def thousands(count):
+    return f"{count:,}".replace(",", " ")
+
+
 def save(figure, path):
     figure.tight_layout()
     figure.savefig(path, dpi=DPI, metadata={"Software": None})
@@ -66,14 +70,15 @@ def draw_running_share(runs, path):
             continue
         n = [row[0] for row in rows]
         if not dashed:
-            axes.fill_between(n, [row[2] for row in rows], [row[3] for row in rows],
-                              color=colour, alpha=0.15, linewidth=0)
+            # The band as its two edges: filled, the bands of two ranges would hide each other.
+            for edge in (2, 3):
+                axes.plot(n, [row[edge] for row in rows], color=colour, linewidth=0.7, alpha=0.7)
             # The band of the first hundreds is wide: let it run off the axis
             # rather than squeeze the lines of the later thousands.
             shown += [row for row in rows if row[0] * 20 >= len(deals)]
         axes.plot(n, [row[1] for row in rows], color=colour, linewidth=1.0 if dashed else 2.2,
                   linestyle=(0, (4, 3)) if dashed else "-", alpha=1.0 if dashed else 0.6,
-                  label=f"{label}: {rows[-1][1]:.2%} of {n[-1]:,} deals".replace(",", " "))
+                  label=f"{label}: {rows[-1][1]:.2%} of {thousands(n[-1])} deals")
     axes.set_xscale("log")
     left = max(first_n, 10 if largest >= 10 else 1)
     axes.set_xlim(left, max(largest, left + 1))
@@ -83,7 +88,7 @@ def draw_running_share(runs, path):
     axes.yaxis.set_major_formatter(matplotlib.ticker.PercentFormatter(1.0, decimals=1 if floor > 0.9 else 0))
     axes.set_xlabel("deals decided, in clock order (log scale)")
     axes.set_ylabel("share winnable")
-    axes.set_title("Share winnable as the census grows, with its 95 % Wilson band")
+    axes.set_title("Share winnable as the census grows, within its 95 % Wilson band")
     axes.grid(True, which="major", alpha=0.3)
     axes.legend(loc="lower right", frameon=False, fontsize=8)
     save(figure, path)
@@ -111,7 +116,7 @@ def draw_effort(deals, budget_nodes, path):
     present = [(label, nodes) for label, nodes in groups.items() if nodes]
     axes.hist([nodes for _, nodes in present], bins=edges, stacked=True,
               color=[VERDICT_COLOURS[label] for label, _ in present],
-              label=[f"{label} ({len(nodes):,})".replace(",", " ") for label, nodes in present])
+              label=[f"{label} ({thousands(len(nodes))})" for label, nodes in present])
     marks = [(BEAMS_BEGIN, "rounds end, the first beams begin", ":"), (ATTEMPT_NODES, "the second attempt", ":")]
     if budget_nodes:
         marks.append((budget_nodes, "node budget", "--"))

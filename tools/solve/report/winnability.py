@@ -357,8 +357,7 @@ def write_report(path, ranges, replay=None):
         "The wall time is that of the whole batch on all its workers; the summed deal time is what the "
         "deals took one by one, so it exceeds the wall time when the workers run side by side.",
         "",
-        *(targets(r) for r in ranges),
-        "",
+        *(line for r in ranges for line in (targets(r), "")),
         "## Deals proven lost",
         "",
         *lost_section(ranges, page_folder),
