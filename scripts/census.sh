@@ -14,9 +14,9 @@
 # KESTRUNE_CENSUS_DATA (docs/data) and KESTRUNE_CENSUS_DOCS (docs) say where
 # the CSVs and the report go. A deal proven lost gets its position at the end
 # of play as a replay script, lost/CLOCK.replay beside its range's CSVs. An
-# interrupted run (Ctrl-C) stops its load sampler and picks up where it
-# stopped the next time: its partial CSV in build-census/ is handed to the
-# solver's --resume.
+# interrupted run (Ctrl-C, or a signal to the script) stops its batch and its
+# load sampler, and picks up where it stopped the next time: its partial CSV
+# in build-census/RANGE/ is handed to the solver's --resume.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -62,9 +62,11 @@ python=/usr/bin/python3
 # script's jobs ignore Ctrl-C, so an interrupted run stops them itself: on
 # Ctrl-C, and on a signal to the script alone, which would otherwise wait for
 # the batch to end. Every deal decided is in the partial CSV by then.
-solver="" sampler=""
+# The time of an interrupted batch counts too: the figures are the whole run's.
+solver="" sampler="" started="" wall=""
 stop() {
     local pid
+    [ -z "$solver" ] || awk -v start="$started" -v end="$(date +%s.%N)" 'BEGIN { printf "%.1f\n", end - start }' >> "$wall"
     for pid in $solver $sampler; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -80,8 +82,9 @@ trap 'exit 129' HUP
 # sorted by clock, and NAME.wall_s and NAME.load_* in $state/NAME.info.
 run_batch() {
     local name="$1"; shift
-    local partial="$state/$name.partial.csv" asked="$state/$name.range" wall="$state/$name.wall"
+    local partial="$state/$name.partial.csv" asked="$state/$name.range"
     local loads="$state/$name.loads" resume=()
+    wall="$state/$name.wall"
     if [ -s "$partial" ] && [ "$(cat "$asked" 2>/dev/null)" = "$from $count ${budget[*]} $*" ]; then
         echo "== $name: resuming, $(grep -vc "$header" "$partial" || true) deals already decided"
         resume=(--resume "$partial")
@@ -101,17 +104,15 @@ run_batch() {
         while true; do cut -d' ' -f1 /proc/loadavg; sleep 5 & nap=$!; wait "$nap"; done
     ) >> "$loads" &
     sampler=$!
-    local start status=0
-    start=$(date +%s.%N)
+    local status=0
+    started=$(date +%s.%N)
     # Appended straight away, so that an interruption keeps every deal already
     # decided; the solver reads the file it resumes before it writes a line.
     "$solve" --batch "$from" "$count" --jobs "$jobs" "${budget[@]}" "${resume[@]}" "$@" >> "$partial" \
         2> >(tee "$state/$name.log" >&2) &
     solver=$!
     wait "$solver" || status=$?
-    solver=""
     stop
-    awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { printf "%.1f\n", end - start }' >> "$wall"
     if [ "$status" -ne 0 ]; then
         echo "census: $name: kestrune-solve ended with status $status (see $state/$name.log);" \
             "what it decided stays in $partial for the next run to resume" >&2
