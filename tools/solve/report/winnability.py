@@ -326,14 +326,14 @@ def write_report(path, ranges, replay=None):
     ]
     for r in ranges:
         text.append(f"{census_command(r.info, r.first, r.last, r is not census)}   "
-                    f"# {r.title}: builds the solver, runs both censuses, writes this page")
+                    f"# {r.title}: builds the solver, decides the deals under both endings, writes this page")
     text += ["```", "", "which runs", "", "```sh"]
     for r in ranges:
         text += [r.info["game.command"], r.info["rules.command"]]
     text += ["python3 tools/solve/report/winnability.py", "```", ""]
     for r in ranges:
-        who = f"{r.title.capitalize()}: machine" if len(ranges) > 1 else "Machine"
-        text += [f"- {who}: {r.info['cores']} cores of an {r.info['cpu']} (shared with other work: see "
+        who = f"{r.title.capitalize()} ran on" if len(ranges) > 1 else "Machine:"
+        text += [f"- {who} {r.info['cores']} cores of an {r.info['cpu']} (shared with other work: see "
                  f"the load averages below), {r.info['system']}, {r.info['compiler']}, `{r.info['build_type']}`; "
                  f"solver at commit {r.info['commit']}, run on {r.info['date']}."]
         text += [("  " if len(ranges) > 1 else "") + line for line in budget_lines(r.info)]
