@@ -14,3 +14,25 @@ KESTRUNE_CENSUS_COUNT=40 KESTRUNE_CENSUS_BUDGET="--nodes 20000 --time 5" \
 for file in winnability.md winnability-share.png winnability-effort.png; do
     [ -s "$out/docs/$file" ] || { echo "census: $out/docs/$file was not written" >&2; exit 1; }
 done
+
+# Interrupted, a census stops its batch and its load sampler: nothing it
+# started is left running. The processes are told apart by a mark in their
+# environment, which every child inherits.
+mark="kestrune-census-interrupted-$$"
+KESTRUNE_CENSUS_MARK="$mark" KESTRUNE_CENSUS_COUNT=2000 KESTRUNE_CENSUS_BUDGET="--nodes 20000" \
+    KESTRUNE_CENSUS_DATA="$out/interrupted" KESTRUNE_CENSUS_DOCS="$out/interrupted" \
+    bash scripts/census.sh >"$out/interrupted.log" 2>&1 &
+census=$!
+for _ in $(seq 300); do
+    grep -q '^== game' "$out/interrupted.log" && break
+    sleep 0.1
+done
+sleep 1
+kill -TERM "$census"
+status=0
+wait "$census" || status=$?
+[ "$status" -eq 143 ] || { echo "census: interrupted, it ended with status $status" >&2; cat "$out/interrupted.log" >&2; exit 1; }
+sleep 0.5
+left=$(grep -lsF "KESTRUNE_CENSUS_MARK=$mark" /proc/[0-9]*/environ || true)
+[ -z "$left" ] || { echo "census: an interrupted run left processes running: $left" >&2; exit 1; }
+echo "census: an interrupted run left nothing running"

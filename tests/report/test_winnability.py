@@ -2,6 +2,7 @@
 """The census report: its statistics, its reading of merged CSVs, its pages."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -11,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from census import CensusError, Deal, consecutive_range, read_census, read_lines  # noqa: E402
 from deals import notable, parse_dump  # noqa: E402
-from figures import compare, effort_buckets, share_bounds, tally, wilson  # noqa: E402
+from figures import compare, effort_buckets, narrowed_bounds, share_bounds, tally, wilson  # noqa: E402
 import winnability  # noqa: E402
 
 HEADER = "clock,verdict,nodes,ms,length"
@@ -83,7 +84,7 @@ class ReadingCensus(unittest.TestCase):
 
     def test_malformed_lines_name_their_place(self):
         cases = [
-            ("5,winnable,10,1", "expected 5 fields"),
+            ("5,winnable,10,1", "expected 5 or 6 fields"),
             ("5,lost,10,1,0", "unknown verdict"),
             ("5,winnable,ten,1,120", "whole numbers"),
             ("5,not_winnable,-3,1,0", "negative"),
@@ -94,6 +95,16 @@ class ReadingCensus(unittest.TestCase):
             with self.subTest(line=line):
                 with self.assertRaisesRegex(CensusError, f"test:2: .*{reason}"):
                     deals_from(HEADER, line)
+
+    def test_a_last_column_of_classes(self):
+        deals = deals_from(HEADER + ",classes", "1,not_winnable,900,4,0,37", "2,winnable,10,1,90,",
+                           HEADER, "3,unknown_nodes,99,9,0")
+        self.assertEqual([d.classes for d in deals], [37, None, None])
+        for line, reason in (("4,not_winnable,9,1,0,many", "whole numbers"), ("4,not_winnable,9,1,0,-2", "negative"),
+                             ("4,not_winnable,9,1,0,2,7", "expected 5 or 6 fields")):
+            with self.subTest(line=line):
+                with self.assertRaisesRegex(CensusError, reason):
+                    deals_from(line)
 
     def test_files_are_read_together(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -140,6 +151,28 @@ class Figures(unittest.TestCase):
         self.assertEqual(paired.won_only_in_game, 1)      # clock 7: a solver fault to report
         self.assertEqual(paired.unmatched, 2)             # clocks 8 and 9
 
+    def test_each_run_narrows_the_other(self):
+        # Clock 3 is lost by the rules alone, so lost in the game too; clock
+        # 4 is won in the game, so won by the rules alone too.
+        game = deals_from("1,winnable,5,1,90", "2,not_winnable,5,1,0", "3,unknown_nodes,5,1,0",
+                          "4,winnable,5,1,90", "5,unknown_time,5,1,0")
+        rules = deals_from("1,winnable,5,1,90", "2,not_winnable,5,1,0", "3,not_winnable,5,1,0",
+                           "4,unknown_nodes,5,1,0", "5,unknown_time,5,1,0")
+        in_game, by_rules = narrowed_bounds(game, rules)
+        self.assertEqual((in_game.won, in_game.lost, in_game.open), (2, 2, 1))
+        self.assertEqual((by_rules.won, by_rules.lost, by_rules.open), (2, 2, 1))
+        self.assertEqual(in_game.proven, (0.4, 0.6))
+        low, high = in_game.sampled
+        self.assertEqual((low, high), (wilson(2, 5)[0], wilson(3, 5)[1]))
+
+    def test_bounds_never_cross_when_the_runs_contradict(self):
+        # Won in the game, lost by the rules alone: a solver fault, reported
+        # by the comparison; the bounds keep the win.
+        in_game, by_rules = narrowed_bounds(deals_from("1,winnable,5,1,90"), deals_from("1,not_winnable,5,1,0"))
+        for bounds in (in_game, by_rules):
+            self.assertLessEqual(*bounds.proven)
+        self.assertEqual(compare(deals_from("1,winnable,5,1,90"), deals_from("1,not_winnable,5,1,0")).won_only_in_game, 1)
+
     def test_notable_deals_do_not_depend_on_finishing_order(self):
         lines = ["3,winnable,50,1,120", "1,winnable,50,1,130", "2,not_winnable,20,1,0",
                  "4,not_winnable,20,1,0", "5,unknown_time,9,900,0"]
@@ -167,16 +200,43 @@ class Dump(unittest.TestCase):
             parse_dump(["deck 3 6D 2S"])
 
 
-class Page(unittest.TestCase):
-    RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 12",
-           "build_type": "RelWithDebInfo", "commit": "0000000", "date": "today", "budget.nodes": "1000",
-           "game.command": "kestrune-solve --batch 1 4", "rules.command": "kestrune-solve --batch 1 4 --rules-only",
-           "game.wall_s": "2.0", "rules.wall_s": "4.0"}
+RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 12",
+       "build_type": "RelWithDebInfo", "commit": "0000000", "date": "today", "budget.nodes": "1000",
+       "game.command": "kestrune-solve --batch 1 4", "rules.command": "kestrune-solve --batch 1 4 --rules-only",
+       "game.wall_s": "2.0", "rules.wall_s": "4.0"}
 
+
+def write_range(folder, game, rules, run=RUN, lost=()):
+    """A range's data folder as scripts/census.sh leaves it."""
+    os.makedirs(folder, exist_ok=True)
+    for name, lines in (("game.csv", game), ("rules-only.csv", rules)):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
+            file.write("\n".join([HEADER, *lines]) + "\n")
+    with open(os.path.join(folder, "run.txt"), "w", encoding="utf-8") as file:
+        file.write("# a comment\n" + "".join(f"{key}: {value}\n" for key, value in run.items()))
+    for clock in lost:
+        os.makedirs(os.path.join(folder, "lost"), exist_ok=True)
+        with open(os.path.join(folder, "lost", f"{clock}.replay"), "w", encoding="utf-8") as file:
+            file.write(f"clock {clock}\nstart\n")
+
+
+# The census: clock 2 lost under both endings (the proof counts classes),
+# 3 unknown, 5 lost only by the rules alone. The second range: its clock 11
+# lost in the game with no end of play written, 12 unknown.
+CENSUS = (["1,winnable,100,1,90", "2,not_winnable,300,7,0,41", "3,unknown_nodes,1000,1,0",
+           "4,winnable,100,1,90", "5,unknown_time,1000,1,0"],
+          ["1,winnable,100,1,90", "2,not_winnable,250,6,0,40", "3,unknown_nodes,1000,1,0",
+           "4,winnable,100,1,90", "5,not_winnable,900,3,0"])
+SECOND = (["10,winnable,100,1,90", "11,not_winnable,80,1,0", "12,unknown_nodes,1000,1,0", "13,winnable,100,1,90"],
+          ["10,winnable,100,1,90", "11,not_winnable,80,1,0", "12,unknown_nodes,1000,1,0", "13,winnable,100,1,90"])
+
+
+class Page(unittest.TestCase):
     def write(self, game, rules):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "winnability.md")
-            winnability.write_report(path, deals_from(*game), deals_from(*rules), self.RUN, None)
+            census = winnability.Range("the census", folder, deals_from(*game), deals_from(*rules), RUN)
+            winnability.write_report(path, [census])
             with open(path, encoding="utf-8") as file:
                 return file.read()
 
@@ -188,14 +248,64 @@ class Page(unittest.TestCase):
         self.assertIn("| winnable | 2 | 4 |", page)
         self.assertIn("| deals per second | 2 | 1 |", page)
         self.assertIn("| positions per second | 300 | 150 |", page)
-        self.assertIn("**50.00 % of the deals are winnable**", page)
+        self.assertIn("**50.00 % are proven winnable** and 25.00 % proven lost, so between 50.00 % and 75.00 %", page)
         self.assertIn("1 can be won by the rules alone but not in the game (25.00 %)", page)
+        self.assertIn("has not been run into these CSVs", page)
         self.assertNotIn("Warning", page)
+
+    def test_no_loss_proven_says_so(self):
+        page = self.write(["1,winnable,1,1,9", "2,unknown_nodes,1,1,0"], ["1,winnable,1,1,9", "2,unknown_nodes,1,1,0"])
+        self.assertIn("No deal of the census has been proven lost", page)
+        self.assertIn("between 50.00 % and 100.00 %", page)
 
     def test_runs_over_different_deals_are_refused(self):
         with self.assertRaisesRegex(CensusError, "rules-only run 1 to 3"):
             self.write(["1,winnable,1,1,9", "2,winnable,1,1,9"],
                        ["1,winnable,1,1,9", "2,winnable,1,1,9", "3,winnable,1,1,9"])
+
+
+class TwoRanges(unittest.TestCase):
+    """The page from data folders as the census script leaves them."""
+
+    @classmethod
+    def setUpClass(cls):
+        with tempfile.TemporaryDirectory() as folder:
+            data = os.path.join(folder, "data")
+            write_range(data, *CENSUS, lost=(2, 5))
+            write_range(os.path.join(data, "range2"), *SECOND,
+                        run=dict(RUN, **{"game.command": "kestrune-solve --batch 10 4"}))
+            census = winnability.read_range("the census", data)
+            second = winnability.read_range("the second range", os.path.join(data, "range2"))
+            cls.ranges = [census, second]
+            path = os.path.join(folder, "docs", "winnability.md")
+            os.makedirs(os.path.dirname(path))
+            winnability.write_report(path, cls.ranges)
+            with open(path, encoding="utf-8") as file:
+                cls.page = file.read()
+
+    def test_each_loss_is_listed_with_its_search_and_end_of_play(self):
+        rows = [line for line in self.page.splitlines() if line.startswith("| the ")]
+        self.assertIn("| the census | 2 | both endings | 300 | 41 | 7 | [2.replay](../data/lost/2.replay) |", rows)
+        self.assertIn("| the census | 5 | the rules alone | 900 | — | 3 | [5.replay](../data/lost/5.replay) |", rows)
+        self.assertIn("| the second range | 11 | both endings | 80 | — | 1 | not written |", rows)
+        clocks = [row.split("|")[2].strip() for row in rows]
+        self.assertEqual(clocks, ["2", "5", "11"], "an unknown deal is no loss")
+        self.assertIn("3 deal(s) proven lost", self.page)
+
+    def test_bounds_of_each_range(self):
+        # Census: 2 won, lost 2 and 5 (5 by the rules alone), 3 open.
+        self.assertIn("Of the census's 5 deals (clocks 1 to 5), **40.00 % are proven winnable** and 40.00 % "
+                      "proven lost, so between 40.00 % and 60.00 % of them", self.page)
+        self.assertIn("Of the second range's 4 deals (clocks 10 to 13), **50.00 % are proven winnable** and "
+                      "25.00 % proven lost, so between 50.00 % and 75.00 %", self.page)
+        self.assertIn("| share of these deals winnable: proven won to not proven lost | 40.00 % to 60.00 % | "
+                      "40.00 % to 60.00 % | 50.00 % to 75.00 % | 50.00 % to 75.00 % |", self.page)
+
+    def test_both_ranges_are_told_how_to_run(self):
+        self.assertIn("KESTRUNE_CENSUS_FROM=1 KESTRUNE_CENSUS_COUNT=5 bash scripts/census.sh ", self.page)
+        self.assertIn("KESTRUNE_CENSUS_FROM=10 KESTRUNE_CENSUS_COUNT=4 bash scripts/census.sh range2 ", self.page)
+        self.assertIn("| | the census, the game's ending | the census, rules alone | the second range, the game's "
+                      "ending | the second range, rules alone |", self.page)
 
 
 try:
@@ -216,11 +326,40 @@ class Charts(unittest.TestCase):
         for name, deals, budget in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 share, effort = os.path.join(folder, "share.png"), os.path.join(folder, "effort.png")
-                charts.draw_running_share([("game", deals, charts.GAME_COLOUR)], share)
+                charts.draw_running_share([("game", deals, charts.RANGE_COLOURS[0], False),
+                                           ("rules", deals, charts.RANGE_COLOURS[0], True)], share)
                 charts.draw_effort(deals, budget, effort)
                 for path in (share, effort):
                     with open(path, "rb") as file:
                         self.assertEqual(file.read(8), b"\x89PNG\r\n\x1a\n")
+
+    def test_the_script_finds_the_second_range(self):
+        with tempfile.TemporaryDirectory() as folder:
+            data, out = os.path.join(folder, "data"), os.path.join(folder, "docs")
+            write_range(data, *CENSUS, lost=(2, 5))
+            script = os.path.join(os.path.dirname(winnability.__file__), "winnability.py")
+            run = lambda: subprocess.run([sys.executable, "-B", script, "--data", data, "--out", out],
+                                         capture_output=True, text=True)
+            first = run()
+            self.assertEqual(first.returncode, 0, first.stderr)
+            with open(os.path.join(out, "winnability.md"), encoding="utf-8") as file:
+                self.assertNotIn("Of the second range's", file.read())
+            write_range(os.path.join(data, "range2"), *SECOND)
+            second = run()
+            self.assertEqual(second.returncode, 0, second.stderr)
+            with open(os.path.join(out, "winnability.md"), encoding="utf-8") as file:
+                self.assertIn("Of the second range's 4 deals", file.read())
+            for chart in ("winnability-share.png", "winnability-effort.png"):
+                self.assertTrue(os.path.getsize(os.path.join(out, chart)) > 0)
+
+    def test_a_broken_census_ends_with_status_2(self):
+        with tempfile.TemporaryDirectory() as folder:
+            write_range(folder, ["1,winnable,1,1,9", "3,winnable,1,1,9"], ["1,winnable,1,1,9", "3,winnable,1,1,9"])
+            script = os.path.join(os.path.dirname(winnability.__file__), "winnability.py")
+            result = subprocess.run([sys.executable, "-B", script, "--data", folder, "--out", folder],
+                                    capture_output=True, text=True)
+            self.assertEqual(result.returncode, 2)
+            self.assertRegex(result.stderr, r"^winnability: .*miss 1 deal")
 
 
 if __name__ == "__main__":

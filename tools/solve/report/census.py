@@ -6,11 +6,16 @@ rest, joined by concatenation. So header lines may stand anywhere, lines come
 in any order, and a deal may appear twice. Whatever the pieces, a deal has one
 answer; two pieces that contradict each other are a fault of the solver or of
 the merge, and are reported rather than averaged away.
+
+A last column, `classes`, may follow the five: how many classes of positions
+a search that works over classes met. It may be empty, and a file may hold
+lines with it and without it.
 """
 
 from dataclasses import dataclass
 
 HEADER = "clock,verdict,nodes,ms,length"
+HEADER_WITH_CLASSES = HEADER + ",classes"
 WINNABLE = "winnable"
 NOT_WINNABLE = "not_winnable"
 UNKNOWN = ("unknown_nodes", "unknown_memory", "unknown_time")
@@ -28,6 +33,7 @@ class Deal:
     nodes: int
     ms: int
     length: int
+    classes: int | None = None
 
     @property
     def decided(self):
@@ -40,20 +46,21 @@ class Deal:
 
 def parse_line(text, where):
     fields = text.split(",")
-    if len(fields) != 5:
-        raise CensusError(f"{where}: expected 5 fields, found {len(fields)}: {text!r}")
-    clock, verdict, *numbers = fields
+    if len(fields) not in (5, 6):
+        raise CensusError(f"{where}: expected 5 or 6 fields, found {len(fields)}: {text!r}")
+    clock, verdict, *numbers = fields[:5]
     if verdict not in VERDICTS:
         raise CensusError(f"{where}: unknown verdict {verdict!r}")
     try:
         clock, nodes, ms, length = int(clock), *map(int, numbers)
+        classes = int(fields[5]) if len(fields) == 6 and fields[5] else None
     except ValueError:
-        raise CensusError(f"{where}: clock, nodes, ms and length are whole numbers: {text!r}") from None
-    if min(clock, nodes, ms, length) < 0:
+        raise CensusError(f"{where}: clock, nodes, ms, length and classes are whole numbers: {text!r}") from None
+    if min(clock, nodes, ms, length, classes or 0) < 0:
         raise CensusError(f"{where}: negative number: {text!r}")
     if (length > 0) != (verdict == WINNABLE):
         raise CensusError(f"{where}: a winning line has moves, any other verdict none: {text!r}")
-    return Deal(clock, verdict, nodes, ms, length)
+    return Deal(clock, verdict, nodes, ms, length, classes)
 
 
 def merge(kept, deal, where):
@@ -75,7 +82,7 @@ def merge(kept, deal, where):
 def read_lines(lines, source, deals):
     for number, raw in enumerate(lines, start=1):
         text = raw.strip()
-        if not text or text == HEADER:
+        if not text or text in (HEADER, HEADER_WITH_CLASSES):
             continue
         where = f"{source}:{number}"
         deal = parse_line(text, where)

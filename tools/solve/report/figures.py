@@ -73,6 +73,56 @@ def tally(deals):
 
 
 @dataclass(frozen=True)
+class Bounds:
+    """What the verdicts of one range settle about its share winnable.
+
+    Of these very deals, at least the proven winnable ones are winnable and
+    at most those not proven lost: no sampling there. The deals of the game
+    at large are a sample away, so the share of those has the Wilson
+    interval too, the open deals counted as lost for its lower end and as
+    won for its upper.
+    """
+    deals: int
+    won: int
+    lost: int
+
+    @property
+    def open(self):
+        return self.deals - self.won - self.lost
+
+    @property
+    def proven(self):
+        return self.won / self.deals, 1 - self.lost / self.deals
+
+    @property
+    def sampled(self):
+        return share_bounds(self.won, self.open, self.deals)
+
+
+def narrowed_bounds(game, rules):
+    """Bounds under the game's ending and under the rules alone, each run
+    narrowed by the other's verdicts.
+
+    The game's ending only ends a game earlier, so a line that wins in the
+    game wins by the rules alone, and a deal the rules alone lose is lost in
+    the game. A deal in only one of the runs counts in that one alone.
+    """
+    won_game = {d.clock for d in game if d.won}
+    lost_game = {d.clock for d in game if d.verdict == NOT_WINNABLE}
+    won_rules = {d.clock for d in rules if d.won}
+    lost_rules = {d.clock for d in rules if d.verdict == NOT_WINNABLE}
+    game_clocks = {d.clock for d in game}
+    rules_clocks = {d.clock for d in rules}
+    lost_in_game = lost_game | (lost_rules & game_clocks)
+    won_by_rules = won_rules | (won_game & rules_clocks)
+    # A deal proven both won and lost is a fault of the solver, which the
+    # comparison of the two runs reports; here it stays won, so that a
+    # bound never passes another.
+    return (Bounds(len(game), len(won_game), len(lost_in_game - won_game)),
+            Bounds(len(rules), len(won_by_rules), len(lost_rules - won_by_rules)))
+
+
+@dataclass(frozen=True)
 class Bucket:
     low: int    # nodes, included
     high: int   # nodes, excluded

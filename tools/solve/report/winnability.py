@@ -6,23 +6,57 @@
 
 Reads docs/data/game.csv (the game's own ending), docs/data/rules-only.csv
 (the same deals with --rules-only) and docs/data/run.txt (what was run and on
-what, as scripts/census.sh records it). Everything in the report is computed
-here from those files; nothing is typed in by hand.
+what, as scripts/census.sh records it), the same three files of the second
+range in docs/data/range2/ when that has been run, and the end of play of
+each deal proven lost in lost/CLOCK.replay beside its range's CSVs.
+Everything in the report is computed here from those files; nothing is typed
+in by hand.
 """
 
 import argparse
 import os
 import sys
+from dataclasses import dataclass
 
 sys.dont_write_bytecode = True
 
 from census import CensusError, NOT_WINNABLE, UNKNOWN, consecutive_range, read_census  # noqa: E402
 from deals import layout, notable  # noqa: E402
-from figures import compare, effort_buckets, tally  # noqa: E402
+from figures import compare, effort_buckets, narrowed_bounds, tally  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 RUNNING_CHART = "winnability-share.png"
 EFFORT_CHART = "winnability-effort.png"
+SECOND_RANGE = "range2"
+
+
+@dataclass
+class Range:
+    """One range of consecutive deals, decided under both endings."""
+    title: str      # "the census", "the second range"
+    folder: str     # where its CSVs are
+    game: list
+    rules: list
+    info: dict
+
+    def __post_init__(self):
+        self.first, self.last = consecutive_range(self.game)
+        rules_range = consecutive_range(self.rules)
+        if rules_range != (self.first, self.last):
+            raise CensusError(f"{self.title}: the game's run holds clocks {self.first} to {self.last}, "
+                              f"the rules-only run {rules_range[0]} to {rules_range[1]}")
+        self.game_tally, self.rules_tally = tally(self.game), tally(self.rules)
+        self.game_bounds, self.rules_bounds = narrowed_bounds(self.game, self.rules)
+
+    @property
+    def clocks(self):
+        return f"clocks {self.first} to {self.last}"
+
+
+def read_range(title, folder):
+    return Range(title, folder, read_census([os.path.join(folder, "game.csv")]),
+                 read_census([os.path.join(folder, "rules-only.csv")]),
+                 read_run_info(os.path.join(folder, "run.txt")))
 
 
 def read_run_info(path):
@@ -49,6 +83,10 @@ def interval(bounds):
     return f"{percent(bounds[0])} to {percent(bounds[1])}"
 
 
+def between(bounds):
+    return f"between {percent(bounds[0])} and {percent(bounds[1])}"
+
+
 def rate(amount, seconds):
     if not seconds:
         return "—"
@@ -63,10 +101,10 @@ def duration(seconds):
     return f"{minutes} min {rest:02d} s" if minutes else f"{seconds:.1f} s"
 
 
-def census_command(info, first, last):
+def census_command(info, first, last, second=False):
     """The scripts/census.sh command line that gives this run again."""
     settings = []
-    if first != 1_000_000_000:
+    if first != (1_700_000_000 if second else 1_000_000_000):
         settings.append(f"KESTRUNE_CENSUS_FROM={first}")
     if last - first + 1 != 10_000:
         settings.append(f"KESTRUNE_CENSUS_COUNT={last - first + 1}")
@@ -74,7 +112,7 @@ def census_command(info, first, last):
     extra = words[words.index("--jobs") + 2:] if "--jobs" in words else []
     if extra:
         settings.append(f'KESTRUNE_CENSUS_BUDGET="{" ".join(extra)}"')
-    return " ".join(settings + ["bash scripts/census.sh"])
+    return " ".join(settings + ["bash scripts/census.sh" + (f" {SECOND_RANGE}" if second else "")])
 
 
 def budget(info, prefix="budget."):
@@ -99,43 +137,64 @@ def budget_lines(info):
     return lines
 
 
-def figures_table(runs, info):
-    """Rows of the main table, one column per run."""
-    rows = [("deals", [number(t.deals) for _, t, _ in runs]),
-            ("winnable", [number(t.winnable) for _, t, _ in runs]),
-            ("not winnable", [number(t.not_winnable) for _, t, _ in runs])]
+def figures_table(ranges):
+    """Rows of the main table, one column per run of each range."""
+    runs = [(r, kind) for r in ranges for kind in ("game", "rules")]
+
+    def cells(cell):
+        return [cell(r, kind, r.game_tally if kind == "game" else r.rules_tally,
+                     r.game_bounds if kind == "game" else r.rules_bounds,
+                     float(r.info[f"{kind}.wall_s"])) for r, kind in runs]
+
+    rows = [("deals", cells(lambda r, k, t, b, w: number(t.deals))),
+            ("winnable", cells(lambda r, k, t, b, w: number(t.winnable))),
+            ("not winnable", cells(lambda r, k, t, b, w: number(t.not_winnable)))]
     for kind in UNKNOWN:
         rows.append((f"unknown, out of {kind.removeprefix('unknown_')}",
-                     [number(t.unknown[kind]) for _, t, _ in runs]))
+                     cells(lambda r, k, t, b, w, kind=kind: number(t.unknown[kind]))))
     rows += [
-        ("share winnable (of all deals)", [percent(t.share) for _, t, _ in runs]),
-        ("95 % interval (Wilson; unknown as lost / as won)", [interval(t.interval) for _, t, _ in runs]),
-        ("wall time", [duration(float(info[f"{key}.wall_s"])) for _, _, key in runs]),
-        ("deals per second", [rate(t.deals, float(info[f"{key}.wall_s"])) for _, t, key in runs]),
-        ("positions per second", [rate(t.nodes, float(info[f"{key}.wall_s"])) for _, t, key in runs]),
-        ("positions searched", [number(t.nodes) for _, t, _ in runs]),
-        ("deal time, summed over the workers", [duration(t.ms / 1000) for _, t, _ in runs]),
+        ("proven winnable, with the other run's wins", cells(lambda r, k, t, b, w: number(b.won))),
+        ("proven lost, with the other run's losses", cells(lambda r, k, t, b, w: number(b.lost))),
+        ("share of these deals winnable: proven won to not proven lost",
+         cells(lambda r, k, t, b, w: interval(b.proven))),
+        ("share of all deals: 95 % interval (Wilson; open deals as lost / as won)",
+         cells(lambda r, k, t, b, w: interval(b.sampled))),
+        ("wall time", cells(lambda r, k, t, b, w: duration(w))),
+        ("deals per second", cells(lambda r, k, t, b, w: rate(t.deals, w))),
+        ("positions per second", cells(lambda r, k, t, b, w: rate(t.nodes, w))),
+        ("positions searched", cells(lambda r, k, t, b, w: number(t.nodes))),
+        ("deal time, summed over the workers", cells(lambda r, k, t, b, w: duration(t.ms / 1000))),
         ("load average during the run (mean / highest)",
-         [f"{info.get(f'{key}.load_mean', '?')} / {info.get(f'{key}.load_max', '?')}" for _, _, key in runs]),
+         cells(lambda r, k, t, b, w: f"{r.info.get(f'{k}.load_mean', '?')} / {r.info.get(f'{k}.load_max', '?')}")),
     ]
-    lines = ["| | " + " | ".join(label for label, _, _ in runs) + " |",
-             "|---|" + "---:|" * len(runs)]
-    lines += [f"| {label} | " + " | ".join(cells) + " |" for label, cells in rows]
+    label = {"game": "the game's ending", "rules": "rules alone"}
+    heads = [f"{r.title}, {label[kind]}" if len(ranges) > 1 else label[kind] for r, kind in runs]
+    lines = ["| | " + " | ".join(heads) + " |", "|---|" + "---:|" * len(runs)]
+    lines += [f"| {what} | " + " | ".join(row) + " |" for what, row in rows]
     return lines
 
 
-def targets(game_tally, wall_s, default_budget):
+def targets(r):
     """The solver's own targets for a census of this size, met or not."""
+    game_tally, wall_s = r.game_tally, float(r.info["game.wall_s"])
     if game_tally.deals < 10_000:
-        return ["The solver's targets are set for 10 000 deals; this census is smaller."]
-    if not default_budget:
-        return ["The solver's targets (10 000 deals in under 10 minutes, unknown under 0.5 %) are set for "
-                "its default budget; this run used another, so they are not judged here."]
+        return f"The solver's targets are set for 10 000 deals; {r.title} is smaller."
+    if not r.info.get("budget.defaults"):
+        return ("The solver's targets (10 000 deals in under 10 minutes, unknown under 0.5 %) are set for "
+                f"its default budget; {r.title} used another, so they are not judged here.")
     per_10k = wall_s * 10_000 / game_tally.deals
     unknown_share = game_tally.unknown_total / game_tally.deals
-    return [f"Targets: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} for 10 000 here: "
-            f"{'met' if per_10k < 600 else 'missed'}); unknown under 0.5 % "
-            f"({percent(unknown_share)}: {'met' if unknown_share < 0.005 else 'missed'})."]
+    return (f"Targets on {r.title}: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} "
+            f"for 10 000 here: {'met' if per_10k < 600 else 'missed'}); unknown under 0.5 % "
+            f"({percent(unknown_share)}: {'met' if unknown_share < 0.005 else 'missed'}).")
+
+
+def summary(r):
+    b, rb = r.game_bounds, r.rules_bounds
+    return (f"Of {r.title}'s {number(b.deals)} deals ({r.clocks}), **{percent(b.won / b.deals)} are proven "
+            f"winnable** and {percent(b.lost / b.deals)} proven lost, so {between(b.proven)} of them "
+            f"are winnable; as a sample of all the game's deals, 95 % interval {interval(b.sampled)}. "
+            f"With the rules alone {interval(rb.proven)} ({interval(rb.sampled)}).")
 
 
 def effort_table(deals):
@@ -187,22 +246,57 @@ def notable_section(game, rules, replay):
     return lines
 
 
-def write_report(path, game, rules, info, replay):
-    first, last = consecutive_range(game)
-    rules_range = consecutive_range(rules)
-    if rules_range != (first, last):
-        raise CensusError(f"the game's run holds clocks {first} to {last}, "
-                          f"the rules-only run {rules_range[0]} to {rules_range[1]}")
-    game_tally, rules_tally = tally(game), tally(rules)
-    runs = [("the game's ending", game_tally, "game"), ("rules alone", rules_tally, "rules")]
+def lost_section(ranges, page_folder):
+    """Every deal proven lost, in either run of either range, with what its
+    search met and its end of play as a replay script."""
+    rows = []
+    for r in ranges:
+        game = {d.clock: d for d in r.game}
+        rules = {d.clock: d for d in r.rules}
+        for clock in sorted(set(game) | set(rules)):
+            lost = [d for d in (game.get(clock), rules.get(clock)) if d and d.verdict == NOT_WINNABLE]
+            if not lost:
+                continue
+            # The game's own proof where there is one; the rules alone prove it lost in the game too.
+            proof = lost[0]
+            how = "both endings" if len(lost) == 2 else (
+                "the game's ending" if proof is game.get(clock) else "the rules alone")
+            script = os.path.join(r.folder, "lost", f"{clock}.replay")
+            link = os.path.relpath(script, page_folder).replace(os.sep, "/")
+            end = f"[{link.split('/')[-1]}]({link})" if os.path.exists(script) else "not written"
+            classes = number(proof.classes) if proof.classes is not None else "—"
+            rows.append(f"| {r.title} | {clock} | {how} | {number(proof.nodes)} | {classes} | "
+                        f"{number(proof.ms)} | {end} |")
+    if not rows:
+        return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
+                "not won is unknown, its budget spent before its search ran its course. Once a search proves "
+                "deals lost, they are listed here with what their searches met and their positions at the end "
+                "of play."]
+    return [f"{len(rows)} deal(s) proven lost. Each search ran its course; the positions and, where the "
+            "solver counts them, the classes of positions it met are those of the proof named. The end of "
+            "play is a replay script that `kestrune-replay` plays from the deal to a position where the "
+            "game is over (`kestrune-replay < FILE`, or `kestrune-solve --clock CLOCK` prints it again "
+            "after its verdict).",
+            "",
+            "| range | clock | proven lost under | positions | classes | ms | end of play |",
+            "|---|---:|---|---:|---:|---:|---|",
+            *rows]
+
+
+def write_report(path, ranges, replay=None):
+    """The page, from the census and, if it has been run, the second range."""
+    census = ranges[0]
+    game, rules, info = census.game, census.rules, census.info
+    first, last = census.first, census.last
     paired = compare(game, rules)
     cost_low, cost_high = paired.cost_interval
+    page_folder = os.path.dirname(os.path.abspath(path))
 
     text = [
         "<!-- Generated by tools/solve/report/winnability.py from docs/data/; edit that, not this. -->",
         "# Which deals can be won",
         "",
-        f"A census of {number(game_tally.deals)} consecutive deals: the first deal of a run started at "
+        f"A census of {number(census.game_tally.deals)} consecutive deals: the first deal of a run started at "
         f"each clock from {first} to {last}, decided by `kestrune-solve`. A deal is winnable when some "
         "line of play puts all 104 cards on the aces row, with the player knowing the deck's order, "
         "every move one the game accepts, and the game ending where the game ends it: when its move "
@@ -211,28 +305,39 @@ def write_report(path, game, rules, info, replay):
         "as if a game ended only when no legal move at all remained. The difference between the two is "
         "what the game's own ending costs the player.",
         "",
-        f"**{percent(game_tally.share)} of the deals are winnable** "
-        f"(95 % interval {interval(game_tally.interval)}); "
-        f"with the rules alone {percent(rules_tally.share)} ({interval(rules_tally.interval)}).",
+        summary(census),
+    ]
+    for other in ranges[1:]:
+        text += ["", f"The same census on {other.title}, {other.clocks}, far from the first, to show whether "
+                 "the figure belongs to the game or to one range of clocks:", "", summary(other)]
+    if len(ranges) == 1:
+        text += ["", f"A second range of clocks, {SECOND_RANGE} (from 1700000000), has not been run into "
+                 "these CSVs: `bash scripts/census.sh range2` runs it."]
+    text += [
+        "",
+        "A proven win is a line that plays through the game; a proven loss comes only from a search that "
+        "ran its course. A win in the game is a win by the rules alone, and a loss by the rules alone a "
+        "loss in the game (the game's ending only ends a game earlier), so each run's bounds take in the "
+        "other's verdicts.",
         "",
         "## What was run",
         "",
         "```sh",
-        f"{census_command(info, first, last)}   # builds the solver, runs both censuses, writes this page",
-        "```",
-        "",
-        "which runs",
-        "",
-        "```sh",
-        info["game.command"],
-        info["rules.command"],
-        "python3 tools/solve/report/winnability.py",
-        "```",
-        "",
-        f"- Machine: {info['cores']} cores of an {info['cpu']} (shared with other work: see the load "
-        f"averages below), {info['system']}, {info['compiler']}, `{info['build_type']}`.",
-        f"- Solver at commit {info['commit']}, run on {info['date']}.",
-        *budget_lines(info),
+    ]
+    for r in ranges:
+        text.append(f"{census_command(r.info, r.first, r.last, r is not census)}   "
+                    f"# {r.title}: builds the solver, decides the deals under both endings, writes this page")
+    text += ["```", "", "which runs", "", "```sh"]
+    for r in ranges:
+        text += [r.info["game.command"], r.info["rules.command"]]
+    text += ["python3 tools/solve/report/winnability.py", "```", ""]
+    for r in ranges:
+        who = f"{r.title.capitalize()} ran on" if len(ranges) > 1 else "Machine:"
+        text += [f"- {who} {r.info['cores']} cores of an {r.info['cpu']} (shared with other work: see "
+                 f"the load averages below), {r.info['system']}, {r.info['compiler']}, `{r.info['build_type']}`; "
+                 f"solver at commit {r.info['commit']}, run on {r.info['date']}."]
+        text += [("  " if len(ranges) > 1 else "") + line for line in budget_lines(r.info)]
+    text += [
         "- The search of each deal: attempts of 1 000 000 positions each, the first telling work-zone runs "
         "apart by their cards, the second by their places, the third and fourth as these with the aces row "
         "in order as well, the later ones as these again with other orders of equal moves. Each attempt "
@@ -241,45 +346,62 @@ def write_report(path, game, rules, info, replay):
         "choosing the positions that deal on by how a greedy play of the rest of the deck ends from each; "
         "from the third attempt on, the beams take other widths or another look ahead in turn, six shapes in all, "
         "so that each attempt keeps other positions "
-        "(docs/performance.md, Solver, tells how they were chosen). A run that the empty work-zone places "
-        "let across is carried in one step, and written out in the line a card at a time. Only a search "
-        "that runs its course proves a deal lost.",
+        "([solver-measurements.md](solver-measurements.md) has the measurements that chose them). A run "
+        "that the empty work-zone places let across is carried in one step, and written out in the line a "
+        "card at a time. Only a search that runs its course proves a deal lost.",
         "",
         "## Figures",
         "",
-        *figures_table(runs, info),
+        *figures_table(ranges),
         "",
         "The wall time is that of the whole batch on all its workers; the summed deal time is what the "
         "deals took one by one, so it exceeds the wall time when the workers run side by side.",
         "",
-        *targets(game_tally, float(info["game.wall_s"]), bool(info.get("budget.defaults"))),
+        *(line for r in ranges for line in (targets(r), "")),
+        "## Deals proven lost",
+        "",
+        *lost_section(ranges, page_folder),
         "",
         "## The cost of the game's own ending",
         "",
-        f"Of the {number(paired.deals)} deals, {number(paired.both_won)} are winnable either way. "
+        f"Of the census's {number(paired.deals)} deals, {number(paired.both_won)} are winnable either way. "
         f"{number(paired.lost_to_ending)} can be won by the rules alone but not in the game "
         f"({percent(paired.lost_to_ending / paired.deals)}); with the "
         f"{number(paired.maybe_lost_to_ending)} deal(s) where one of the two verdicts is unknown, the "
         f"share lost to the game's ending lies between {percent(cost_low)} and {percent(cost_high)} "
         "(95 % Wilson bounds, the unknown ones counted out and in).",
     ]
-    if paired.won_only_in_game:
-        text += ["", f"**Warning:** {paired.won_only_in_game} deal(s) are winnable in the game but not by "
-                 "the rules alone. The game's ending only takes lines away, so this is a fault of the solver."]
+    for other in ranges[1:]:
+        more = compare(other.game, other.rules)
+        low, high = more.cost_interval
+        text += ["", f"On {other.title}: {number(more.lost_to_ending)} of {number(more.deals)} won by the rules "
+                 f"alone but not in the game, {number(more.maybe_lost_to_ending)} open; between {percent(low)} "
+                 f"and {percent(high)}."]
+    for r in ranges:
+        faults = compare(r.game, r.rules).won_only_in_game
+        if faults:
+            text += ["", f"**Warning:** {faults} deal(s) of {r.title} are winnable in the game but not by "
+                     "the rules alone. The game's ending only takes lines away, so this is a fault of the solver."]
     text += [
         "",
         "## How much search a deal needed",
         "",
-        "Positions searched per deal under the game's ending, by decade:",
+        "Positions searched per deal of the census under the game's ending, by decade:",
         "",
         *effort_table(game),
+        "",
+        "The chart counts the deals in five bins a decade. Most deals are won by the depth-first rounds "
+        "within a few thousand positions; the peak just past the rounds' end (a third of the first "
+        "attempt's 1 000 000 positions) is the deals the first attempt's beams win as soon as they "
+        "begin, and the later attempts start at every further million.",
         "",
         f"![Search effort per deal by verdict, log scale]({EFFORT_CHART})",
         "",
         "## The share as the census grows",
         "",
         "The running share winnable in clock order, with its 95 % band (unknown deals counted as lost "
-        "for the lower edge and as won for the upper):",
+        "for the lower edge and as won for the upper), the axis drawn over the range where the lines "
+        "are; the rules alone dashed, over the game's ending, so that where they coincide both show:",
         "",
         f"![Share winnable against the number of deals]({RUNNING_CHART})",
         "",
@@ -289,11 +411,14 @@ def write_report(path, game, rules, info, replay):
         "",
         "## Regenerating",
         "",
-        "`bash scripts/census.sh` runs everything again (`KESTRUNE_CENSUS_FROM`, `KESTRUNE_CENSUS_COUNT` and "
-        "`KESTRUNE_CENSUS_JOBS` change the range and the workers, `KESTRUNE_CENSUS_BUDGET` the budget); "
-        "`python3 tools/solve/report/winnability.py` only rewrites this page and its charts from "
-        "`docs/data/`. The CSVs there are the solver's batch output sorted by clock: "
-        "`clock,verdict,nodes,ms,length`, one line a deal.",
+        "`bash scripts/census.sh` runs the census again and `bash scripts/census.sh range2` the second "
+        "range (`KESTRUNE_CENSUS_FROM`, `KESTRUNE_CENSUS_COUNT` and `KESTRUNE_CENSUS_JOBS` change the deals "
+        "and the workers, `KESTRUNE_CENSUS_BUDGET` the budget); either rewrites this page from every range "
+        "run so far, and `python3 tools/solve/report/winnability.py` only rewrites the page and its charts "
+        "from `docs/data/` (the census) and `docs/data/range2/` (the second range). The CSVs there are the "
+        "solver's batch output sorted by clock: `clock,verdict,nodes,ms,length`, one line a deal, and a "
+        "last column `classes` where the solver gives it; `lost/CLOCK.replay` beside them is the end of "
+        "play of each deal proven lost.",
         "",
     ]
     with open(path, "w", encoding="utf-8") as file:
@@ -303,27 +428,31 @@ def write_report(path, game, rules, info, replay):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--data", default=os.path.join(ROOT, "docs", "data"),
-                        help="folder of game.csv, rules-only.csv and run.txt")
+                        help=f"folder of game.csv, rules-only.csv and run.txt, and of {SECOND_RANGE}/ with the same")
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"),
                         help="folder for winnability.md and its charts")
     parser.add_argument("--replay", help="kestrune-replay, to show the layout of a notable deal")
     args = parser.parse_args()
 
     try:
-        game = read_census([os.path.join(args.data, "game.csv")])
-        rules = read_census([os.path.join(args.data, "rules-only.csv")])
-        info = read_run_info(os.path.join(args.data, "run.txt"))
+        ranges = [read_range("the census", args.data)]
+        second = os.path.join(args.data, SECOND_RANGE)
+        if os.path.exists(os.path.join(second, "game.csv")):
+            ranges.append(read_range("the second range", second))
         os.makedirs(args.out, exist_ok=True)
-        write_report(os.path.join(args.out, "winnability.md"), game, rules, info, args.replay)
+        write_report(os.path.join(args.out, "winnability.md"), ranges, args.replay)
     except (CensusError, OSError, KeyError) as error:
         print(f"winnability: {error}", file=sys.stderr)
         return 2
     import charts  # only here: the figures above need no matplotlib
-    charts.draw_running_share([("game's ending", game, charts.GAME_COLOUR),
-                               ("rules alone", rules, charts.RULES_COLOUR)],
-                              os.path.join(args.out, RUNNING_CHART))
+    charts.draw_running_share(
+        [(f"{r.title}, {what}", deals, charts.RANGE_COLOURS[i % len(charts.RANGE_COLOURS)], dashed)
+         for i, r in enumerate(ranges)
+         for what, deals, dashed in (("game's ending", r.game, False), ("rules alone", r.rules, True))],
+        os.path.join(args.out, RUNNING_CHART))
+    info = ranges[0].info
     budget_nodes = int(info["budget.nodes"]) if info.get("budget.nodes", "").isdigit() else None
-    charts.draw_effort(game, budget_nodes, os.path.join(args.out, EFFORT_CHART))
+    charts.draw_effort(ranges[0].game, budget_nodes, os.path.join(args.out, EFFORT_CHART))
     return 0
 
 
