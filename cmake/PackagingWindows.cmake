@@ -37,6 +37,12 @@ set(CPACK_NSIS_DISPLAY_NAME Kestrune)
 # into the 32-bit view.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The installer and the uninstaller show the program's own icon, which the
+# data folder's build writes.
+get_property(folders DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+if(NOT KESTRUNE_ICON_ICO AND ${PROJECT_SOURCE_DIR}/data IN_LIST folders)
+  get_directory_property(KESTRUNE_ICON_ICO DIRECTORY ${PROJECT_SOURCE_DIR}/data DEFINITION KESTRUNE_ICON_ICO)
+endif()
 if(KESTRUNE_ICON_ICO)
   set(CPACK_NSIS_MUI_ICON ${KESTRUNE_ICON_ICO})
   set(CPACK_NSIS_MUI_UNIICON ${KESTRUNE_ICON_ICO})
