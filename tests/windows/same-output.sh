@@ -4,7 +4,8 @@
 # replay driver on every sample game and on bad or odd input (standard
 # output, standard error, exit status), the solver's verdicts and winning
 # lines on single deals and on the sample games' positions, its errors, its
-# help, and a batch of consecutive deals (every column but the time taken).
+# help, and batches of consecutive deals under the game's ending and under
+# the rules alone (every column but the time taken).
 #
 #   bash tests/windows/same-output.sh LINUX-BUILD WINDOWS-BUILD
 #
@@ -84,17 +85,24 @@ same "solve --batch without a count" "out err" "$work/none" solve --batch 100000
 printf 'clock 1000000000\nstart\nclick left 50 164\n' >"$work/held"
 same "solve with a card still held" "out err" "$work/held" solve
 
-# A batch: its lines come in the order the deals finish and carry the time
-# each took, so they are compared sorted and without the time.
-for system in linux windows; do
-    "run_$system" solve --batch 1000000000 "$deals" --jobs 2 "${budget[@]}" <"$work/none" 2>/dev/null |
-        awk -F, -v OFS=, '{ print $1, $2, $3, $5 }' | sort >"$work/$system.csv"
-done
-compared=$((compared + 1))
-lines=$(grep -c '^[0-9]' "$work/linux.csv")
-[ "$lines" -eq "$deals" ] || { echo "FAIL: batch: $lines lines for $deals deals"; failures=$((failures + 1)); }
-cmp -s "$work/linux.csv" "$work/windows.csv" ||
-    { echo "FAIL: batch of $deals deals:"; diff "$work/linux.csv" "$work/windows.csv" | head -n 10; failures=$((failures + 1)); }
+# Batches, under the game's own ending and under the rules alone: their
+# lines come in the order the deals finish and carry the time each took, so
+# they are compared sorted and without the time.
+same_batch() {
+    local system
+    for system in linux windows; do
+        "run_$system" solve --batch 1000000000 "$deals" --jobs 2 "${budget[@]}" "$@" <"$work/none" 2>/dev/null |
+            awk -F, -v OFS=, '{ print $1, $2, $3, $5 }' | sort >"$work/$system.csv"
+    done
+    compared=$((compared + 1))
+    local lines
+    lines=$(grep -c '^[0-9]' "$work/linux.csv")
+    [ "$lines" -eq "$deals" ] || { echo "FAIL: batch $*: $lines lines for $deals deals"; failures=$((failures + 1)); }
+    cmp -s "$work/linux.csv" "$work/windows.csv" ||
+        { echo "FAIL: batch of $deals deals $*:"; diff "$work/linux.csv" "$work/windows.csv" | head -n 10; failures=$((failures + 1)); }
+}
+same_batch
+same_batch --rules-only
 
-echo "same output: $compared comparisons ($deals deals in the batch), $failures differences"
+echo "same output: $compared comparisons ($deals deals in each batch), $failures differences"
 [ "$failures" -eq 0 ]
