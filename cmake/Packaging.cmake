@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The Debian package: cpack -G DEB in the build folder, or the target
 # "package", writes kestrune_<version>_<arch>.deb.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+  return()
+endif()
 if(NOT TARGET kestrune)
   return()
 endif()

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_BENCH=ON -DKESTRUNE_TESTS=OFF
+cmake --preset bench
 cmake --build build-bench -- -j2
 results=build-bench/results
 mkdir -p "$results"

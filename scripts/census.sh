@@ -42,8 +42,7 @@ header="^clock,"
 bash scripts/install-deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DKESTRUNE_GUI=OFF -DKESTRUNE_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --preset census "${launcher[@]}" >/dev/null
 cmake --build "$build" --target kestrune-solve kestrune-replay
 # The figures belong to the solver as built, not to whatever HEAD is when the
 # runs end (others may commit meanwhile).

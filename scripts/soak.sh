@@ -21,12 +21,10 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 build=${KESTRUNE_SOAK_BUILD:-build-soak}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_TESTS=OFF \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${launcher[@]}"
+    cmake --preset soak -B "$build" "${launcher[@]}"
 fi
 cmake --build "$build" --target kestrune -- -j2
-cmake -S tests/soak -B build-soak/driver -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${launcher[@]}" >/dev/null
+cmake -S tests/soak --preset driver "${launcher[@]}" >/dev/null
 cmake --build build-soak/driver -- -j2
 
 out=build-soak/run-$seconds

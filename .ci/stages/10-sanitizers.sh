@@ -8,10 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-# -O1 as the sanitizers advise; -g1 keeps the file and line of every frame
-# of a report at a fraction of the build time of full debug information.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" \
-    -DKESTRUNE_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The preset builds at -O1 as the sanitizers advise; -g1 keeps the file and
+# line of every frame of a report at a fraction of the build time of full
+# debug information.
+cmake --preset asan
 cmake --build build-asan -- -j2
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"

@@ -11,13 +11,10 @@ cd "$(dirname "$0")/../.."
 seconds="${KESTRUNE_FUZZ_SECONDS:-90}"
 # Under UndefinedBehaviorSanitizer the checks it adds make even a one-line
 # accessor (a pile's height) too costly for the inliner's default threshold,
-# so every look at the table is a call: a higher threshold inlines them,
-# every check still in place, and runs each input about a third faster.
-inline="-Xclang -mllvm -Xclang -inline-threshold=1000"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp $inline" \
-    -DKESTRUNE_SANITIZE=address,undefined -DKESTRUNE_FUZZ=ON -DKESTRUNE_GUI=OFF -DKESTRUNE_TESTS=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# so every look at the table is a call: the preset's higher threshold
+# inlines them, every check still in place, and runs each input about a
+# third faster.
+cmake --preset fuzz
 cmake --build build-fuzz --target kestrune-fuzz -- -j2
 
 cd build-fuzz

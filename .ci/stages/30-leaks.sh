@@ -5,7 +5,6 @@
 # lost; the log stays in build-proof/memcheck.log.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-cmake -S . -B build-proof -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_TESTS=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --preset proof
 cmake --build build-proof --target kestrune -- -j2
 KESTRUNE_LEAK_LOG=build-proof/memcheck.log bash tests/leak/session.sh build-proof/src/app/kestrune

@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-cmake -S . -B build-solve -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_GUI=OFF -DKESTRUNE_TESTS=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --preset solve
 cmake --build build-solve --target kestrune-solve kestrune-replay -- -j2
 solve=build-solve/tools/solve/kestrune-solve
 replay=build-solve/tools/replay/kestrune-replay

@@ -6,8 +6,7 @@
 # leaving nothing behind (tests/package/install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_TESTS=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --preset package
 cmake --build build-package --target kestrune kestrune_icon_files kestrune_compressed_docs -- -j2
 rm -f build-package/kestrune_*.deb
 (cd build-package && cpack -G DEB)

@@ -4,7 +4,15 @@
 #include <algorithm>
 #include <new>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/mman.h>
+#endif
 
 namespace kestrune::solve {
 
@@ -12,24 +20,47 @@ namespace {
 constexpr int SearchShift = 48;
 constexpr std::uint64_t SearchLimit = std::uint64_t{1} << 16;
 __extension__ using Wide = unsigned __int128;
+
+// Zeroed pages that take no memory until a probe first touches them, so a
+// large budget is only an upper bound on what a search takes.
+void* reserveZeroed(std::size_t bytes)
+{
+#ifdef _WIN32
+    void* memory = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+#else
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    // Large pages where the system gives them: the probes land anywhere in
+    // the table, and small pages would cost a fault and a TLB miss each.
+    madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
+
+void release(void* memory, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef _WIN32
+    VirtualFree(memory, 0, MEM_RELEASE);
+#else
+    munmap(memory, bytes);
+#endif
+}
+
 } // namespace
 
 VisitedSet::VisitedSet(std::size_t budget)
 {
     const std::size_t count = std::max<std::size_t>(budget / EntryBytes, 16);
     capacity_ = count;
-    void* memory = mmap(nullptr, bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (memory == MAP_FAILED)
-        throw std::bad_alloc();
-    // Large pages where the system gives them: the probes land anywhere in
-    // the table, and small pages would cost a fault and a TLB miss each.
-    madvise(memory, bytes(), MADV_HUGEPAGE);
-    entries_ = static_cast<Entry*>(memory);
+    entries_ = static_cast<Entry*>(reserveZeroed(bytes()));
     reach_ = count;
     limit_ = count / 4 * 3;
 }
 
-VisitedSet::~VisitedSet() { munmap(entries_, bytes()); }
+VisitedSet::~VisitedSet() { release(entries_, bytes()); }
 
 void VisitedSet::startSearch(std::uint64_t positions)
 {

@@ -2,6 +2,7 @@
 // Decides whether a deal, or the position a replay script leaves, can be
 // won; see --help.
 #include "Batch.h"
+#include "BinaryStreams.h"
 #include "Decide.h"
 #include "Deals.h"
 #include "Options.h"
@@ -53,6 +54,7 @@ int decideOne(const Options& options)
 
 int main(int argc, char** argv)
 {
+    kestrune::useBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
