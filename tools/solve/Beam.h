@@ -19,8 +19,8 @@ namespace kestrune::solve {
 // from them alone, chosen among the best by the present by how a greedy
 // play of the rest of the deck ends from each (Lookahead.h). Every position
 // met is kept with the move that led to it, so a win is traced back to the
-// start. What a depth-first search cannot mend, a bad choice made early
-// under a long line, a beam does not make.
+// start. It mends what a depth-first round cannot, a bad choice made early
+// under a long line: it never follows one line alone.
 class BeamSearch {
 public:
     // Room for `maxNodes` positions, taken here.

@@ -39,6 +39,13 @@ constexpr Card runCard(const Card& card, int steps)
     return makeCard(card.suit, ((card.rank - steps) % RankCount + RankCount) % RankCount);
 }
 
+// How many places up a run of the suit of `below` lies `above`, 0 to 12:
+// the other way round runCard.
+constexpr int runSteps(const Card& below, const Card& above)
+{
+    return ((below.rank - above.rank) % RankCount + RankCount) % RankCount;
+}
+
 // The aces row's rule as the compact form reads it: a pile of `suit` that
 // holds `height` cards (a run from the ace) takes this card next.
 constexpr Card nextHome(std::int32_t suit, int height) { return makeCard(suit, height); }
@@ -55,6 +62,8 @@ constexpr bool sameRulesAsTheGame()
             const Card top = makeCard(onto / RankCount, onto % RankCount);
             if (moveAllowed(card, WorkZone, top) != sameCard(card, runCard(top, 1)) ||
                 sameCard(runCard(card, -1), top) != sameCard(card, runCard(top, 1)))
+                return false;
+            if (card.suit == top.suit && !sameCard(runCard(top, runSteps(top, card)), card))
                 return false;
             if (top.rank < RankCount - 1 &&
                 moveAllowed(card, AceRow, top) != sameCard(card, nextHome(top.suit, top.rank + 1)))

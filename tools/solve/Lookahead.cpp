@@ -10,10 +10,16 @@ namespace {
 
 constexpr int Kinds = SuitCount * RankCount;
 
-constexpr Card cardOf(int kind) { return compact::makeCard(kind / RankCount, kind % RankCount); }
+// The card each card goes onto in the work zone, read once off the rule.
+constexpr std::array<std::uint8_t, Kinds> Under = [] {
+    std::array<std::uint8_t, Kinds> under{};
+    for (int kind = 0; kind < Kinds; ++kind)
+        under[static_cast<std::size_t>(kind)] = static_cast<std::uint8_t>(
+            imageIndex(compact::runCard(compact::makeCard(kind / RankCount, kind % RankCount), -1)));
+    return under;
+}();
 
-// The card a card goes onto in the work zone.
-constexpr int under(int kind) { return imageIndex(compact::runCard(cardOf(kind), -1)); }
+constexpr int under(int kind) { return Under[static_cast<std::size_t>(kind)]; }
 
 // The table as the greedy play sees it: which kinds the aces row takes, and
 // each work-zone pile as its top and the run under it.

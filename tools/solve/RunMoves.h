@@ -64,7 +64,7 @@ void forEachCarry(const CompactPosition& position, Visit&& visit)
             const Card& onto = tops[static_cast<std::size_t>(to)];
             if (to == from || (empty >> to & 1) != 0 || onto.suit != top.suit)
                 continue;
-            for (int cards = ((onto.rank - top.rank) % RankCount + RankCount) % RankCount; cards <= run && cards <= room;
+            for (int cards = compact::runSteps(onto, top); cards <= run && cards <= room;
                  cards += RankCount)
                 if (cards >= 2 && moveAllowed(position.workCardAt(from, height - cards), WorkZone, onto))
                     carry(from, to, cards);
