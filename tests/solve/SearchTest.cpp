@@ -388,13 +388,19 @@ TEST(RoundsTest, NotWinnableOnlyFromARoundRunToItsEnd)
         Search search(TestMemory, rules);
         const SearchResult full = search.run(layout.deal, layout.state, Large);
         ASSERT_EQ(full.verdict, Verdict::NotWinnable);
-        EXPECT_GT(full.nodes, 10'000u);
-        ASSERT_GT(full.reach, 1'000u);
         EXPECT_LE(full.reach, full.nodes);
-        // The budget is shared by several searches, so with no more than one
-        // search needs to meet every position, none runs its course.
         const SearchResult cut = search.run(layout.deal, layout.state, {full.reach, std::chrono::seconds(20)});
-        EXPECT_EQ(cut.verdict, Verdict::UnknownNodes);
+        EXPECT_NE(cut.verdict, Verdict::Winnable);
+        EXPECT_LE(cut.nodes, full.reach);
+        // The plain search meets every position, and its budget is shared by
+        // several searches: with no more than one search needs, none runs its
+        // course, and none may say "not winnable". A search that proves the
+        // loss in fewer positions is free to.
+        if (!rules.pruning) {
+            EXPECT_GT(full.nodes, 10'000u);
+            ASSERT_GT(full.reach, 1'000u);
+            EXPECT_EQ(cut.verdict, Verdict::UnknownNodes);
+        }
         RecordProperty(std::string("nodes_") + (rules.gameEnding ? "ending_" : "rules_") + (rules.pruning ? "pruned" : "plain"),
                        std::to_string(full.nodes));
         if (!rules.gameEnding)
