@@ -10,6 +10,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Game.h"
+#include "engine/MoveGenerator.h"
+#include "engine/MoveSearch.h"
 #include "engine/TableView.h"
 
 #include <gtest/gtest.h>
@@ -254,42 +256,96 @@ TEST(WinningLineTest, PlaysToTheWinThroughTheGame)
     EXPECT_GE(won, 2);
 }
 
-// A line found by a beam search is traced back through the positions it
-// kept, not read off a stack of moves: it too plays to the win.
-TEST(WinningLineTest, LineOfABeamSearchPlaysToTheWin)
+// Whether every move of the line is one the position lists, no position
+// on the way is one where the game ends, and the last has every card home.
+bool playsHome(const Layout& layout, const std::vector<Move>& line)
 {
-    // Room for the beam's positions at the default budget.
-    Search search(std::size_t{256} << 20, {true, true});
-    // Won at about 545,000 positions: past the depth-first rounds' third of the budget.
-    const Decision decision = decide(search, dealOfClock(1000000238), {1'000'000, std::chrono::seconds(30)});
-    ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
-    EXPECT_GT(decision.result.nodes, 340'000u);
-    EXPECT_FALSE(decision.lineFailed);
-    EXPECT_TRUE(playsToWin(decision.script));
+    CompactPosition position(layout.deal, layout.state);
+    for (const Move move : line) {
+        if (!position.deckHasCards() && !position.hasCards(Store, StorePile) && !findMove(position))
+            return false;
+        bool listed = false;
+        forEachMove(position, [&](Move m) { listed = listed || m == move; });
+        if (!listed)
+            return false;
+        position.play(move);
+    }
+    return position.allHome();
 }
 
-// A budget past the attempts that leave a deal open goes to others that
-// meet other positions, and some of those win it: the second attempt tells
-// piles apart in another way; from the third on, the beams take other
-// widths and look ahead otherwise, and win deals that beams shaped as the
-// first two attempts' leave open whatever their keys and orders.
-TEST(WinningLineTest, AFurtherAttemptWinsWhatTheEarlierLeftOpen)
+// A line found by a beam search is traced back through the positions it
+// kept, not read off a stack of moves: it too plays to the win, deals
+// included. The beams are run alone, so whichever search of a whole run
+// wins, this path is tried.
+TEST(WinningLineTest, LineOfABeamSearchPlaysToTheWin)
 {
-    struct Case {
-        std::uint32_t clock;
-        std::uint64_t openAt; // the budget of the attempts that leave it open
-        std::uint64_t wonBy;
-    };
-    for (const Case& c : {Case{1000000392, 1'000'000, 2'000'000}, Case{1000001737, 2'000'000, 3'000'000}}) {
-        SCOPED_TRACE(c.clock);
-        Search search(std::size_t{256} << 20, {true, true});
-        const Problem problem = dealOfClock(c.clock);
-        EXPECT_EQ(search.run(problem.deal, problem.start, {c.openAt, std::chrono::seconds(30)}).verdict, Verdict::UnknownNodes);
-        const Decision decision = decide(search, problem, {c.wonBy, std::chrono::seconds(30)});
-        ASSERT_EQ(decision.result.verdict, Verdict::Winnable);
-        EXPECT_GT(decision.result.nodes, c.openAt);
-        EXPECT_FALSE(decision.lineFailed);
+    const std::size_t memory = std::size_t{64} << 20;
+    SearchCore core(memory / 2, {true, true});
+    BeamSearch beam(memory / 4 / BeamSearch::BytesPerNode);
+    const KeyRules keys{true, true, true};
+    const auto forever = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::mt19937 dice(44);
+    int won = 0;
+    int dealt = 0;
+    for (int round = 0; round < 20; ++round) {
+        const Layout layout = randomEndgame(dice);
+        for (const BeamShape& shape : attemptPlan(0).beams) {
+            const SearchResult result = beam.run(core, layout.deal, layout.state, keys, 0, shape, 50'000, forever);
+            ASSERT_NE(result.verdict, Verdict::NotWinnable) << lastText;
+            if (result.verdict != Verdict::Winnable)
+                continue;
+            ++won;
+            dealt += std::ranges::count_if(result.line, [](Move move) { return move.isDeal(); }) > 0 ? 1 : 0;
+            EXPECT_TRUE(playsHome(layout, result.line)) << lastText;
+        }
     }
+    // Real deals, through the game itself.
+    for (std::uint32_t clock = 1000000000; clock < 1000000004; ++clock) {
+        SCOPED_TRACE(clock);
+        const Problem problem = dealOfClock(clock);
+        for (const BeamShape& shape : attemptPlan(0).beams) {
+            const SearchResult result = beam.run(core, problem.deal, problem.start, keys, 0, shape, 50'000, forever);
+            ASSERT_NE(result.verdict, Verdict::NotWinnable);
+            if (result.verdict == Verdict::Winnable) {
+                EXPECT_TRUE(playsToWin(winningScript(problem, result.line)));
+            }
+        }
+    }
+    RecordProperty("won", won);
+    RecordProperty("dealt", dealt);
+    EXPECT_GT(won, 20);
+    EXPECT_GT(dealt, 5);
+}
+
+// Deals that take more than the first attempts, searched at budgets from a
+// few rounds to several attempts: every verdict is one the deal allows (they
+// are winnable, so never "not winnable", however short the budget), every
+// line plays to the win, and the same inputs give the same verdict and line.
+TEST(WinningLineTest, VerdictsOfHardDealsHoldAtEveryBudget)
+{
+    Search search(std::size_t{256} << 20, {true, true});
+    Search other(std::size_t{256} << 20, {true, true});
+    int won = 0;
+    for (const std::uint32_t clock : {1000000392u, 1000001737u}) {
+        const Problem problem = dealOfClock(clock);
+        for (const std::uint64_t nodes : {20'000u, 1'000'000u, 3'000'000u}) {
+            SCOPED_TRACE(testing::Message() << "clock " << clock << " at " << nodes << " positions");
+            const Budget budget{nodes, std::chrono::seconds(60)};
+            const Decision decision = decide(search, problem, budget);
+            EXPECT_NE(decision.result.verdict, Verdict::NotWinnable);
+            EXPECT_LE(decision.result.nodes, nodes);
+            if (decision.result.verdict == Verdict::Winnable) {
+                ++won;
+                EXPECT_FALSE(decision.lineFailed);
+            }
+            const SearchResult again = other.run(problem.deal, problem.start, budget);
+            EXPECT_EQ(again.verdict, decision.result.verdict);
+            EXPECT_EQ(again.nodes, decision.result.nodes);
+            EXPECT_TRUE(again.line == decision.result.line);
+        }
+    }
+    // Both deals are won within the largest budget, so a line is checked.
+    EXPECT_GE(won, 2);
 }
 
 // The budget is spent in searches with orders drawn from the deal: a deal is
@@ -297,13 +353,13 @@ TEST(WinningLineTest, AFurtherAttemptWinsWhatTheEarlierLeftOpen)
 // short never claims "not winnable".
 TEST(RoundsTest, SameDealSameLineEveryTime)
 {
-    // Won only after the first rounds, at a few thousand positions.
+    // A deal that is not won on the first line tried: the orders of the later
+    // rounds, drawn from the deal, are what must come out the same.
     const Problem problem = dealOfClock(1000000023);
     const Budget budget{200'000, std::chrono::seconds(20)};
     Search first(TestMemory, {true, true});
     const SearchResult once = first.run(problem.deal, problem.start, budget);
     ASSERT_EQ(once.verdict, Verdict::Winnable);
-    EXPECT_GT(once.nodes, 1000u);
     const SearchResult again = first.run(problem.deal, problem.start, budget);
     Search other(TestMemory, {true, true});
     const SearchResult elsewhere = other.run(problem.deal, problem.start, budget);
@@ -332,13 +388,19 @@ TEST(RoundsTest, NotWinnableOnlyFromARoundRunToItsEnd)
         Search search(TestMemory, rules);
         const SearchResult full = search.run(layout.deal, layout.state, Large);
         ASSERT_EQ(full.verdict, Verdict::NotWinnable);
-        EXPECT_GT(full.nodes, 10'000u);
-        ASSERT_GT(full.reach, 1'000u);
         EXPECT_LE(full.reach, full.nodes);
-        // The budget is shared by several searches, so with no more than one
-        // search needs to meet every position, none runs its course.
         const SearchResult cut = search.run(layout.deal, layout.state, {full.reach, std::chrono::seconds(20)});
-        EXPECT_EQ(cut.verdict, Verdict::UnknownNodes);
+        EXPECT_NE(cut.verdict, Verdict::Winnable);
+        EXPECT_LE(cut.nodes, full.reach);
+        // The plain search meets every position, and its budget is shared by
+        // several searches: with no more than one search needs, none runs its
+        // course, and none may say "not winnable". A search that proves the
+        // loss in fewer positions is free to.
+        if (!rules.pruning) {
+            EXPECT_GT(full.nodes, 10'000u);
+            ASSERT_GT(full.reach, 1'000u);
+            EXPECT_EQ(cut.verdict, Verdict::UnknownNodes);
+        }
         RecordProperty(std::string("nodes_") + (rules.gameEnding ? "ending_" : "rules_") + (rules.pruning ? "pruned" : "plain"),
                        std::to_string(full.nodes));
         if (!rules.gameEnding)

@@ -1,14 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The beam searches of Search. The deck is the one thing in a game that only
-// goes forward, so the search goes through it a card at a time: among the
-// positions with as many cards dealt, it takes up the best first, making
-// every move but a deal, within its share of the budget; then the best
-// `width` positions of that count deal the next card and the search goes on
-// from them alone, chosen among the best by the present by how a greedy
-// play of the rest of the deck ends from each (Lookahead.h). Every position
-// met is kept with the move that led to it, so a win is traced back to the
-// start.
-#include "Search.h"
+#include "Beam.h"
 
 #include "Lookahead.h"
 
@@ -36,8 +27,16 @@ constexpr std::uint32_t nodeOf(std::uint64_t entry) { return static_cast<std::ui
 
 } // namespace
 
-SearchResult Search::beam(const DealCards& deal, const CompactState& start, std::uint64_t nodes,
-                          std::chrono::steady_clock::time_point deadline, const BeamShape& shape, std::uint64_t shuffle)
+BeamSearch::BeamSearch(std::size_t maxNodes) : maxNodes_(maxNodes)
+{
+    nodes_.reserve(maxNodes_);
+    open_.reserve(maxNodes_);
+    ranked_.reserve(maxNodes_);
+}
+
+SearchResult BeamSearch::run(SearchCore& core, const DealCards& deal, const CompactState& start, const KeyRules& keys,
+                             std::uint64_t tieSalt, const BeamShape& shape, std::uint64_t nodes,
+                             std::chrono::steady_clock::time_point deadline)
 {
     SearchResult result;
     result.nodes = 1;
@@ -46,30 +45,30 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
         return result;
     }
     result.verdict = Verdict::UnknownNodes;
-    shuffle_ = shuffle;
-    visited_.startSearch(nodes);
+    const SearchContext context{keys, tieSalt};
+    core.startSearch(nodes);
     nodes_.clear();
     nodes_.push_back({start, 0, Step{Move::deal()}});
-    visited_.add(fingerprintOf(CompactPosition(deal, start), keys_));
+    core.addStart(CompactPosition(deal, start), keys);
 
     // Keeps a new position met by `move` from node `from`; false when it is
     // not kept, and then `over` when the budget ends the search.
     bool over = false;
     const auto add = [&](const CompactPosition& next, std::uint32_t from, Step move) {
-        Admission admitted = admit(next, result, nodes, deadline);
-        if (admitted == Admission::New && nodes_.size() == maxNodes_) {
+        SearchCore::Admission admitted = core.admit(next, keys, result, nodes, deadline);
+        if (admitted == SearchCore::Admission::New && nodes_.size() == maxNodes_) {
             result.verdict = Verdict::UnknownMemory;
-            admitted = Admission::Over;
+            admitted = SearchCore::Admission::Over;
         }
-        over = admitted == Admission::Over;
-        if (admitted != Admission::New)
+        over = admitted == SearchCore::Admission::Over;
+        if (admitted != SearchCore::Admission::New)
             return false;
         nodes_.push_back({next.state(), from, move});
         return true;
     };
 
     std::vector<std::uint32_t> seeds{0};
-    MoveList moves;
+    SearchCore::MoveList moves;
     while (!seeds.empty()) {
         const int fed = nodes_[seeds.front()].state.fed;
         const bool deckDone = fed >= deal.feedSize;
@@ -87,7 +86,7 @@ SearchResult Search::beam(const DealCards& deal, const CompactState& start, std:
             const std::uint32_t index = nodeOf(open_.back());
             open_.pop_back();
             const CompactState from = nodes_[index].state;
-            const std::size_t count = listMoves(CompactPosition(deal, from), moves);
+            const std::size_t count = core.listMoves(CompactPosition(deal, from), context, moves);
             for (std::size_t i = 0; i < count; ++i) {
                 if (moves[i].move.isDeal())
                     continue;

@@ -3,6 +3,7 @@
 
 #include "engine/Card.h"
 #include "engine/MoveGenerator.h"
+#include "engine/Rules.h"
 #include "engine/Table.h"
 
 #include <array>
@@ -22,19 +23,56 @@ namespace compact {
 inline constexpr int AceHeightBits = 4;
 inline constexpr std::uint8_t AceHeightMask = (1 << AceHeightBits) - 1;
 
-inline Card makeCard(std::int32_t suit, std::int32_t rank)
+constexpr Card makeCard(std::int32_t suit, std::int32_t rank)
 {
     Card card;
     initCard(card, suit, rank);
     return card;
 }
 
-// The card that moves may lay on `card` in the work zone, `steps` places up:
-// down in suit, and round from the ace to the king.
-inline Card runCard(const Card& card, int steps)
+// The work zone's stacking rule as the compact form reads it: the card that
+// moves may lay on `card`, `steps` places up, down in suit and round from the
+// ace to the king; a negative `steps` goes the other way, to the card that
+// `card` may lie on.
+constexpr Card runCard(const Card& card, int steps)
 {
     return makeCard(card.suit, ((card.rank - steps) % RankCount + RankCount) % RankCount);
 }
+
+// How many places up a run of the suit of `below` lies `above`, 0 to 12:
+// the other way round runCard.
+constexpr int runSteps(const Card& below, const Card& above)
+{
+    return ((below.rank - above.rank) % RankCount + RankCount) % RankCount;
+}
+
+// The aces row's rule as the compact form reads it: a pile of `suit` that
+// holds `height` cards (a run from the ace) takes this card next.
+constexpr Card nextHome(std::int32_t suit, int height) { return makeCard(suit, height); }
+
+// Both are the game's own rule, moveAllowed, for every pair of cards: the
+// compact form lays and sends home cards by them without asking it.
+constexpr bool sameRulesAsTheGame()
+{
+    for (std::int32_t held = 0; held < SuitCount * RankCount; ++held) {
+        const Card card = makeCard(held / RankCount, held % RankCount);
+        if (moveAllowed(card, AceRow, std::nullopt) != sameCard(card, nextHome(card.suit, 0)))
+            return false;
+        for (std::int32_t onto = 0; onto < SuitCount * RankCount; ++onto) {
+            const Card top = makeCard(onto / RankCount, onto % RankCount);
+            if (moveAllowed(card, WorkZone, top) != sameCard(card, runCard(top, 1)) ||
+                sameCard(runCard(card, -1), top) != sameCard(card, runCard(top, 1)))
+                return false;
+            if (card.suit == top.suit && !sameCard(runCard(top, runSteps(top, card)), card))
+                return false;
+            if (top.rank < RankCount - 1 &&
+                moveAllowed(card, AceRow, top) != sameCard(card, nextHome(top.suit, top.rank + 1)))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(sameRulesAsTheGame());
 
 } // namespace compact
 
@@ -109,6 +147,10 @@ public:
 
     // Every card on the aces row: the game is won.
     bool allHome() const;
+    // The cards on the aces row.
+    int homeCount() const;
+    // The empty work-zone places, one bit a pile.
+    std::uint32_t emptyPlaces() const;
 
     const CompactState& state() const { return state_; }
 
@@ -181,6 +223,23 @@ inline int CompactPosition::runLength(std::int32_t pile) const
         if (!sameCard(compact::runCard(start[static_cast<std::size_t>(slot - 1)], 1), start[static_cast<std::size_t>(slot)]))
             break;
     return length;
+}
+
+inline int CompactPosition::homeCount() const
+{
+    int home = 0;
+    for (const std::uint8_t ace : state_.ace)
+        home += ace & compact::AceHeightMask;
+    return home;
+}
+
+inline std::uint32_t CompactPosition::emptyPlaces() const
+{
+    std::uint32_t empty = 0;
+    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+        if (!hasCards(WorkZone, pile))
+            empty |= std::uint32_t{1} << pile;
+    return empty;
 }
 
 inline Card CompactPosition::topCard(std::int32_t area, std::int32_t pile) const

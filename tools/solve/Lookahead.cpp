@@ -10,9 +10,16 @@ namespace {
 
 constexpr int Kinds = SuitCount * RankCount;
 
-// The card a card goes onto in the work zone: one rank up in suit, and an
-// ace under a king.
-constexpr int under(int kind) { return kind % RankCount == RankCount - 1 ? kind - (RankCount - 1) : kind + 1; }
+// The card each card goes onto in the work zone, read once off the rule.
+constexpr std::array<std::uint8_t, Kinds> Under = [] {
+    std::array<std::uint8_t, Kinds> under{};
+    for (int kind = 0; kind < Kinds; ++kind)
+        under[static_cast<std::size_t>(kind)] = static_cast<std::uint8_t>(
+            imageIndex(compact::runCard(compact::makeCard(kind / RankCount, kind % RankCount), -1)));
+    return under;
+}();
+
+constexpr int under(int kind) { return Under[static_cast<std::size_t>(kind)]; }
 
 // The table as the greedy play sees it: which kinds the aces row takes, and
 // each work-zone pile as its top and the run under it.
@@ -20,10 +27,10 @@ class GreedyTable {
 public:
     explicit GreedyTable(const CompactPosition& position)
     {
-        const CompactState& state = position.state();
-        for (const std::uint8_t ace : state.ace) {
+        home_ = position.homeCount();
+        emptyPlaces_ = std::popcount(position.emptyPlaces());
+        for (const std::uint8_t ace : position.state().ace) {
             const int height = ace & compact::AceHeightMask;
-            home_ += height;
             if (height == 0)
                 ++emptyAcePiles_;
             else if (height < RankCount)
@@ -31,10 +38,8 @@ public:
         }
         for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile) {
             const int height = position.height(WorkZone, pile);
-            if (height == 0) {
-                ++emptyPlaces_;
+            if (height == 0)
                 continue;
-            }
             run_[static_cast<std::size_t>(pile)] = position.runLength(pile);
             rest_[static_cast<std::size_t>(pile)] = height - position.runLength(pile);
             top_[static_cast<std::size_t>(pile)] = imageIndex(position.topCard(WorkZone, pile));
@@ -43,16 +48,16 @@ public:
 
     bool takesHome(int kind) const
     {
-        return kind % RankCount == 0 ? emptyAcePiles_ > 0 : homeCount_[static_cast<std::size_t>(kind)] > 0;
+        return kind % RankCount == Ace ? emptyAcePiles_ > 0 : homeCount_[static_cast<std::size_t>(kind)] > 0;
     }
 
     void sendHome(int kind)
     {
-        if (kind % RankCount == 0)
+        if (kind % RankCount == Ace)
             --emptyAcePiles_;
         else
             --homeCount_[static_cast<std::size_t>(kind)];
-        if (kind % RankCount < RankCount - 1)
+        if (kind % RankCount < King)
             open(kind / RankCount, kind % RankCount + 1);
         ++home_;
     }
@@ -106,7 +111,8 @@ public:
     int emptyPlaces() const { return emptyPlaces_; }
 
 private:
-    void open(int suit, int rank) { ++homeCount_[static_cast<std::size_t>(suit * RankCount + rank)]; }
+    // An aces-row pile of `suit` holding `height` cards, waiting for its next card.
+    void open(int suit, int height) { ++homeCount_[static_cast<std::size_t>(imageIndex(compact::nextHome(suit, height)))]; }
 
     std::array<std::uint8_t, Kinds> homeCount_{};
     int emptyAcePiles_ = 0;

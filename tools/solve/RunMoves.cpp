@@ -54,7 +54,7 @@ void expandStep(CompactPosition& position, Step step, std::vector<Move>& line)
     const std::int32_t from = pileOf(step.move.from);
     const std::int32_t to = pileOf(step.move.to);
     const std::uint32_t others = ~(std::uint32_t{1} << from | std::uint32_t{1} << to);
-    carryByMoves(position, from, to, step.cards, emptyPlaces(position) & others, line);
+    carryByMoves(position, from, to, step.cards, position.emptyPlaces() & others, line);
 }
 
 } // namespace kestrune::solve

@@ -27,16 +27,6 @@ struct Step {
 // it, as half the run waits there while the other half goes across.
 constexpr int carryRoom(int emptyPlaces) { return emptyPlaces >= 7 ? 128 : 1 << emptyPlaces; }
 
-// The empty work-zone places, one bit a pile.
-inline std::uint32_t emptyPlaces(const CompactPosition& position)
-{
-    std::uint32_t empty = 0;
-    for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
-        if (!position.hasCards(WorkZone, pile))
-            empty |= std::uint32_t{1} << pile;
-    return empty;
-}
-
 // Calls `visit(Step)` for every carry of two or more cards from the top of
 // a work-zone pile onto a work-zone pile that takes its lowest card, or onto
 // the first empty place when the run is not the whole pile (a whole pile
@@ -45,7 +35,7 @@ inline std::uint32_t emptyPlaces(const CompactPosition& position)
 template <typename Visit>
 void forEachCarry(const CompactPosition& position, Visit&& visit)
 {
-    const std::uint32_t empty = emptyPlaces(position);
+    const std::uint32_t empty = position.emptyPlaces();
     // With no empty place a run goes across only a card at a time.
     if (empty == 0)
         return;
@@ -74,7 +64,7 @@ void forEachCarry(const CompactPosition& position, Visit&& visit)
             const Card& onto = tops[static_cast<std::size_t>(to)];
             if (to == from || (empty >> to & 1) != 0 || onto.suit != top.suit)
                 continue;
-            for (int cards = ((onto.rank - top.rank) % RankCount + RankCount) % RankCount; cards <= run && cards <= room;
+            for (int cards = compact::runSteps(onto, top); cards <= run && cards <= room;
                  cards += RankCount)
                 if (cards >= 2 && moveAllowed(position.workCardAt(from, height - cards), WorkZone, onto))
                     carry(from, to, cards);
