@@ -3,7 +3,9 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/MessageBoxes.h"
+#include "platform/qt/MessageBoxes.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -21,14 +23,27 @@ namespace {
 
 using platform::Application;
 using platform::Form;
+using platform::FormWindow;
+
+void buildMenuAndBars(FormWindow& window)
+{
+    window.menuBar()->addMenu(QStringLiteral("Игра"));
+    window.setCentralWidget(new QWidget);
+    window.setStatusBar(new QStatusBar);
+}
+
+const platform::FormDescription withMenu{"WithMenu", buildMenuAndBars};
 
 std::unique_ptr<Form> formWithMenu()
 {
-    auto form = std::make_unique<Form>();
-    form->menuBar()->addMenu(QStringLiteral("Игра"));
-    form->setCentralWidget(new QWidget);
-    form->setStatusBar(new QStatusBar);
-    return form;
+    return std::make_unique<Form>(withMenu);
+}
+
+std::unique_ptr<FormWindow> windowWithMenu()
+{
+    auto window = std::make_unique<FormWindow>();
+    buildMenuAndBars(*window);
+    return window;
 }
 
 TEST(Application, FaultWhileCreatingTheMainFormIsShownAndTheRunEndsWithZero)
@@ -62,10 +77,10 @@ TEST(Application, ClosingTheMainFormEndsTheRunAndClosesBoxesWithoutOwner)
     Form* shown = nullptr;
     bool wasVisible = false;
     QTimer::singleShot(0, [&] {
-        wasVisible = shown && shown->isVisible();
-        platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("текст"));
-        platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("текст"));
-        shown->close();
+        wasVisible = shown && shown->window().isVisible();
+        platform::showInformation("Правила игры", "текст");
+        platform::showInformation("Правила игры", "текст");
+        shown->window().close();
     });
     const int status = Application::run([&] {
         auto form = formWithMenu();
@@ -90,7 +105,7 @@ TEST(Application, TerminateEndsTheRunAfterTheCurrentEvent)
 
 TEST(Form, ClientSizeIsTheAreaBelowTheMenuBar)
 {
-    auto form = formWithMenu();
+    auto form = windowWithMenu();
     form->setClientWidth(785);
     form->setClientHeight(492);
     form->applyClientSize();
@@ -102,7 +117,7 @@ TEST(Form, ClientSizeIsTheAreaBelowTheMenuBar)
 
 TEST(Form, WithoutMaximizeButtonKeepsMinimizeAndClose)
 {
-    Form form;
+    FormWindow form;
     form.setMaximizeButton(false);
     EXPECT_FALSE(form.maximizeButton());
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -113,7 +128,7 @@ TEST(Form, WithoutMaximizeButtonKeepsMinimizeAndClose)
 
 TEST(Form, DesktopCentredFormIsShownInTheMiddleOfTheScreen)
 {
-    auto form = formWithMenu();
+    auto form = windowWithMenu();
     form->resize(401, 301);
     form->setDesktopCenter(true);
     form->present();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/StatusBar.h"
+#include "platform/qt/StatusBar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,7 +13,7 @@
 namespace kestrune::test {
 namespace {
 
-using platform::StatusBar;
+using platform::qt::StatusBar;
 
 class StatusBarTest : public ::testing::Test {
 protected:

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// kestrune-imagedata OUTPUT.cpp: draws the card set at ratio 1 and the icon
-// at its sizes with the program's painters and writes them as C++ data, each
-// image its colours and its runs of one colour (see PackedImages.h), so that
-// the window's first frame need not wait for them to be drawn. Refuses to
-// write data that does not unpack to the very pixels drawn.
+// kestrune-imagedata OUTPUT.cpp [RATIO...]: draws the card set at ratio 1
+// and at each further device pixel ratio given, and the icon at its sizes,
+// with the program's painters and writes them as C++ data, each image its
+// colours and its runs of one colour (see PackedImages.h), so that the
+// window's first frame need not wait for them to be drawn, and so that a
+// build without the painters has every card set it needs. Refuses to write
+// data that does not unpack to the very pixels drawn.
 #include "images/AppIcon.h"
 #include "images/CardArt.h"
 #include "images/CardImages.h"
-#include "images/PackedImages.h"
+#include "images/PackedQImage.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -16,6 +18,7 @@
 #include <QTextStream>
 
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -75,7 +78,7 @@ public:
         if (kestrune::images::unpackImage(check, image.format()) != image)
             return false;
         const QByteArray name = QByteArray::number(count_++);
-        data_ += "constexpr QRgb Colours" + name + "[] = {";
+        data_ += "constexpr std::uint32_t Colours" + name + "[] = {";
         for (qsizetype i = 0; i < runs.colours.size(); ++i)
             data_ += (i % 8 == 0 ? "\n   " : "") + QByteArray(" 0x") + QByteArray::number(runs.colours[i], 16) + ",";
         data_ += "\n};\n\nconstexpr unsigned char Runs" + name + "[] = {";
@@ -94,17 +97,25 @@ public:
         entries_.clear();
     }
 
+    // Adds the set just ended, of that ratio, to the table of card sets.
+    void addCardSet(const QByteArray& table, double ratio)
+    {
+        cardSets_ += "    {" + QByteArray::number(ratio, 'g', 17) + ", " + table + "},\n";
+    }
+
     QByteArray source() const
     {
         return "// SPDX-License-Identifier: MIT\n"
                "// Written by kestrune-imagedata from the program's painters; not to be edited.\n"
                "#include \"images/PackedImages.h\"\n\n"
+               "#include <cstdint>\n\n"
                "namespace kestrune::images {\n"
                "namespace {\n\n" +
-               data_ + tables_ +
+               data_ + tables_ + "constexpr PackedCardSet CardSets[] = {\n" + cardSets_ + "};\n\n" +
                "} // namespace\n\n"
                "std::span<const PackedImage> packedCardImages() { return CardImages; }\n"
-               "std::span<const PackedImage> packedIconImages() { return IconImages; }\n\n"
+               "std::span<const PackedImage> packedIconImages() { return IconImages; }\n"
+               "std::span<const PackedCardSet> packedCardSets() { return CardSets; }\n\n"
                "} // namespace kestrune::images\n";
     }
 
@@ -113,6 +124,7 @@ private:
     QByteArray data_;
     QByteArray entries_;
     QByteArray tables_;
+    QByteArray cardSets_;
 };
 
 } // namespace
@@ -123,20 +135,39 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream errors(stderr);
-    if (app.arguments().size() != 2) {
-        errors << "usage: kestrune-imagedata OUTPUT.cpp\n";
+    const QStringList arguments = app.arguments();
+    std::vector<double> ratios{1.0};
+    for (qsizetype at = 2; at < arguments.size(); ++at) {
+        bool number = false;
+        const double ratio = arguments[at].toDouble(&number);
+        if (!number || ratio <= 1.0 || ratio > 4.0 || ratio <= ratios.back()) {
+            errors << "kestrune-imagedata: ratios above 1 in rising order, not " << arguments[at] << '\n';
+            return 2;
+        }
+        ratios.push_back(ratio);
+    }
+    if (arguments.size() < 2) {
+        errors << "usage: kestrune-imagedata OUTPUT.cpp [RATIO...]\n";
         return 2;
     }
 
     Writer writer;
-    for (int index = 0; index < kestrune::images::ImageCount; ++index) {
-        // The window shows opaque pixmaps in the screen's 32-bit format.
-        if (!writer.add(kestrune::images::drawCardImage(index, 1.0).toImage().convertToFormat(QImage::Format_RGB32))) {
-            errors << "kestrune-imagedata: card image " << index << " cannot be packed exactly\n";
-            return 1;
+    for (const double ratio : ratios) {
+        for (int index = 0; index < kestrune::images::ImageCount; ++index) {
+            // The window shows opaque pixmaps in the screen's 32-bit format.
+            const QImage card =
+                kestrune::images::drawCardImage(index, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+            if (!writer.add(card)) {
+                errors << "kestrune-imagedata: card image " << index << " at ratio " << ratio
+                       << " cannot be packed exactly\n";
+                return 1;
+            }
         }
+        const QByteArray table = ratio == 1.0 ? QByteArray("CardImages")
+                                              : "CardImages" + QByteArray::number(qRound(ratio * 100));
+        writer.endSet(table);
+        writer.addCardSet(table, ratio);
     }
-    writer.endSet("CardImages");
     for (const int size : kestrune::images::IconSizes) {
         if (!writer.add(kestrune::images::paintIcon(size))) {
             errors << "kestrune-imagedata: the icon at " << size << " pixels cannot be packed exactly\n";

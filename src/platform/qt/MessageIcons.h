@@ -5,7 +5,7 @@
 
 class QMessageBox;
 
-namespace kestrune::platform {
+namespace kestrune::platform::qt {
 
 enum class MessageIcon { Information, Stop };
 
@@ -19,4 +19,4 @@ QIcon messageIcon(MessageIcon kind);
 // reports the icon as the standard one.
 void setSharpIcon(QMessageBox& box, MessageIcon kind);
 
-} // namespace kestrune::platform
+} // namespace kestrune::platform::qt

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "platform/MessageBoxes.h"
+#include "platform/qt/MessageBoxes.h"
 
 #include "platform/Application.h"
-#include "platform/MessageIcons.h"
+#include "platform/Form.h"
+#include "platform/MessageBoxes.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/MessageIcons.h"
+#include "platform/qt/Text.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -14,7 +18,7 @@
 #include <cmath>
 #include <optional>
 
-namespace kestrune::platform {
+namespace kestrune::platform::qt {
 namespace {
 
 // A line up to this many average characters wide is shown whole; a longer
@@ -59,7 +63,7 @@ void runModal(QMessageBox& box)
 
 void runModal(std::optional<MessageIcon> icon, QWidget* owner, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, Application::title(), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, toQString(Application::title()), text, QMessageBox::Ok, owner);
     prepare(box, icon);
     runModal(box);
 }
@@ -76,7 +80,7 @@ QMessageBox* reusableBox(QWidget* owner)
         box = nullptr;
     }
     if (box == nullptr) {
-        box = new QMessageBox(QMessageBox::NoIcon, Application::title(), QString(), QMessageBox::Ok, owner);
+        box = new QMessageBox(QMessageBox::NoIcon, toQString(Application::title()), QString(), QMessageBox::Ok, owner);
         box->setTextFormat(Qt::PlainText);
         cached = box;
     }
@@ -93,7 +97,7 @@ void showMessage(QWidget* owner, const QString& text)
         runModal(std::nullopt, owner, text);
         return;
     }
-    box->setWindowTitle(Application::title());
+    box->setWindowTitle(toQString(Application::title()));
     box->setText(text);
     fitTextWidth(*box);
     runModal(*box);
@@ -124,6 +128,30 @@ QString exceptionText(std::exception_ptr exception)
 void showException(std::exception_ptr exception)
 {
     runModal(MessageIcon::Stop, QApplication::activeWindow(), exceptionText(exception));
+}
+
+} // namespace kestrune::platform::qt
+
+namespace kestrune::platform {
+
+void showMessage(Form* owner, std::string_view text)
+{
+    qt::showMessage(owner ? &owner->window() : nullptr, qt::toQString(text));
+}
+
+void showInformation(std::string_view caption, std::string_view text)
+{
+    qt::showInformation(qt::toQString(caption), qt::toQString(text));
+}
+
+void showException(std::exception_ptr exception)
+{
+    qt::showException(exception);
+}
+
+std::string exceptionText(std::exception_ptr exception)
+{
+    return qt::exceptionText(exception).toStdString();
 }
 
 } // namespace kestrune::platform

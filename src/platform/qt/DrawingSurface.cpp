@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/DrawingSurface.h"
+#include "platform/qt/DrawingSurface.h"
 
 #include "platform/Dispatch.h"
 
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-namespace kestrune::platform {
+namespace kestrune::platform::qt {
 namespace {
 
 std::optional<MouseButton> reportedButton(Qt::MouseButton button)
@@ -64,4 +64,4 @@ void DrawingSurface::mouseReleaseEvent(QMouseEvent* event)
     dispatch([&] { mouseUpHandler_(*button, x, y); });
 }
 
-} // namespace kestrune::platform
+} // namespace kestrune::platform::qt

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Form.h"
+#include "platform/qt/FormWindow.h"
 
 #include "platform/Application.h"
-#include "platform/FrameExtents.h"
+#include "platform/qt/FrameExtents.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,14 +13,14 @@
 
 namespace kestrune::platform {
 
-Form::Form(QWidget* parent) : QMainWindow(parent) {}
+FormWindow::FormWindow(QWidget* parent) : QMainWindow(parent) {}
 
-bool Form::maximizeButton() const
+bool FormWindow::maximizeButton() const
 {
     return windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
 }
 
-void Form::setMaximizeButton(bool shown)
+void FormWindow::setMaximizeButton(bool shown)
 {
     // Without CustomizeWindowHint the window manager adds its own set.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -28,7 +28,7 @@ void Form::setMaximizeButton(bool shown)
                    (shown ? Qt::WindowMaximizeButtonHint : Qt::WindowType(0)));
 }
 
-void Form::applyClientSize()
+void FormWindow::applyClientSize()
 {
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     resize(clientWidth_, menuHeight + clientHeight_);
@@ -49,13 +49,13 @@ QPoint centredFrameCorner(const QSize& client, const QMargins& frame)
 
 } // namespace
 
-void Form::present()
+void FormWindow::present()
 {
     if (desktopCenter_) {
         // What the player sees centred is the framed window, and Qt learns
         // the frame only once the window is shown. Moving it then would
         // make it jump, so the window manager is asked up front.
-        if (const std::optional<QMargins> frame = announcedFrameExtents(*this)) {
+        if (const std::optional<QMargins> frame = qt::announcedFrameExtents(*this)) {
             // The native window exists now, and until Qt knows the frame it
             // places the window by its client area.
             move(centredFrameCorner(size(), *frame) + QPoint(frame->left(), frame->top()));
@@ -68,7 +68,7 @@ void Form::present()
     centreOnceFramed();
 }
 
-void Form::centreOnceFramed()
+void FormWindow::centreOnceFramed()
 {
     if (!centreOnceFramed_ || !windowHandle())
         return;
@@ -81,13 +81,13 @@ void Form::centreOnceFramed()
     move(centredFrameCorner(size(), frame));
 }
 
-void Form::moveEvent(QMoveEvent* event)
+void FormWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     centreOnceFramed();
 }
 
-void Form::closeEvent(QCloseEvent* event)
+void FormWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Application::terminate();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Canvas.h"
+#include "platform/qt/Canvas.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-namespace kestrune::platform {
+namespace kestrune::platform::qt {
 
-qreal Canvas::devicePixelRatio() const
+double Canvas::devicePixelRatio() const
 {
     if (painter_ && painter_->device())
         return painter_->device()->devicePixelRatioF();
@@ -36,4 +36,4 @@ void Canvas::invalidate()
     owner_.update();
 }
 
-} // namespace kestrune::platform
+} // namespace kestrune::platform::qt

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Dispatch.h"
 
-#include "platform/MessageBoxes.h"
+#include "platform/qt/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -29,7 +29,7 @@ void showPendingFaults()
     while (!pendingFaults().empty()) {
         const std::exception_ptr fault = pendingFaults().front();
         pendingFaults().pop_front();
-        showException(fault);
+        qt::showException(fault);
     }
     showingFaults = false;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/MessageIcons.h"
+#include "platform/qt/MessageIcons.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 
-namespace kestrune::platform {
+namespace kestrune::platform::qt {
 namespace {
 
 // The drawings are laid out on a 32 x 32 grid and scaled to the pixmap.
@@ -134,4 +134,4 @@ void setSharpIcon(QMessageBox& box, MessageIcon kind)
     box.setIcon(kind == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical);
 }
 
-} // namespace kestrune::platform
+} // namespace kestrune::platform::qt

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "platform/StatusBar.h"
+#include "platform/qt/StatusBar.h"
 
 #include <QLabel>
 
 #include <stdexcept>
 
-namespace kestrune::platform {
+namespace kestrune::platform::qt {
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 {
@@ -42,6 +42,16 @@ void StatusBar::setPanelText(int panel, const QString& text)
     panels_[panel]->setToolTip(text);
 }
 
+void StatusBar::setText(int panel, std::string_view text)
+{
+    setPanelText(panel, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::string StatusBar::text(int panel) const
+{
+    return panelText(panel).toStdString();
+}
+
 QString StatusBar::panelText(int panel) const
 {
     return this->panel(panel)->text();
@@ -54,4 +64,4 @@ const QLabel* StatusBar::panel(int panel) const
     return panels_[panel];
 }
 
-} // namespace kestrune::platform
+} // namespace kestrune::platform::qt

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/FrameExtents.h"
+#include "platform/qt/FrameExtents.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <thread>
 
-namespace kestrune::platform {
+namespace kestrune::platform::qt {
 namespace {
 
 // A window manager answers within a few round trips; one that takes longer
@@ -118,4 +118,4 @@ std::optional<QMargins> announcedFrameExtents(QWidget& window)
                     toLogical(frame->bottom(), ratio));
 }
 
-} // namespace kestrune::platform
+} // namespace kestrune::platform::qt

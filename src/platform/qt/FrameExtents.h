@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace kestrune::platform {
+namespace kestrune::platform::qt {
 
 // The frame the window manager will put around a top-level window that is
 // not shown yet, in logical pixels, as the window manager announces it on
@@ -16,4 +16,4 @@ namespace kestrune::platform {
 // or where it does not answer within a moment. Creates the native window.
 std::optional<QMargins> announcedFrameExtents(QWidget& window);
 
-} // namespace kestrune::platform
+} // namespace kestrune::platform::qt
