@@ -4,17 +4,25 @@
 # every card set the window can need is built into the program, each drawn
 # for its own density: the steps Windows offers from 100 % to 200 %.
 include(ExternalProject)
-set(KESTRUNE_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools)
+set(KESTRUNE_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools CACHE INTERNAL "The build machine's own build of the image tools")
 set(host_imagedata ${KESTRUNE_HOST_TOOLS}/tools/imagedata/kestrune-imagedata)
 set(host_icon_export ${KESTRUNE_HOST_TOOLS}/data/icons/kestrune-icon-export)
+set(host_targets kestrune-imagedata kestrune-icon-export)
+set(host_byproducts ${host_imagedata} ${host_icon_export})
+if(KESTRUNE_TESTS)
+  # The window's tests compare it with the Linux card images and the replay.
+  list(APPEND host_targets kestrune-cardsheet kestrune-replay)
+  list(APPEND host_byproducts ${KESTRUNE_HOST_TOOLS}/tools/cardsheet/kestrune-cardsheet
+       ${KESTRUNE_HOST_TOOLS}/tools/replay/kestrune-replay)
+endif()
 ExternalProject_Add(kestrune_host_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${KESTRUNE_HOST_TOOLS}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_TESTS=OFF -DKESTRUNE_GUI=ON
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${KESTRUNE_HOST_TOOLS} --target kestrune-imagedata kestrune-icon-export
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${KESTRUNE_HOST_TOOLS} --target ${host_targets}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${host_imagedata} ${host_icon_export})
+  BUILD_BYPRODUCTS ${host_byproducts})
 
 set(packed_images ${CMAKE_CURRENT_BINARY_DIR}/generated/PackedImageData.cpp)
 add_custom_command(OUTPUT ${packed_images}

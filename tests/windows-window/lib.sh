@@ -1,0 +1,211 @@
+# SPDX-License-Identifier: MIT
+# Shared by the tests of the real Windows window: a display of their own
+# (Xvfb) with a window manager, Wine with its prefix made beforehand
+# (make_prefix.sh), the game started on it, the probe that reads what
+# Windows holds of the window, and helpers that compare the drawn table with
+# the Linux build's card images and the engine's own replay. Sourced by each
+# test with: GAME.exe PROBE.exe PREFIX CARDSHEET REPLAY
+set -euo pipefail
+
+GAME=${1:?usage: $0 kestrune.exe probe.exe prefix kestrune-cardsheet kestrune-replay}
+PROBE=$2
+export WINEPREFIX=$3
+CARDSHEET=$4
+REPLAY=$5
+WINE=${KESTRUNE_WINE:-/usr/lib/wine/wine64}
+WINESERVER=${KESTRUNE_WINESERVER:-/usr/lib/wine/wineserver64}
+export WINEDEBUG=-all
+TITLE='Пасьянс -=Kestrune=-'
+WORK=$(mktemp -d)
+started=()
+export HOME=${HOME:-$WORK}
+
+cleanup() {
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    "$WINESERVER" -k 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command for up to $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# A display of the first free number in KESTRUNE_DISPLAYS (40 to 49 unless
+# told), a window manager on it, and Wine's server with its services
+# started by a first program whose standard streams are closed: they
+# outlive the test and must not hold the test runner's pipes open.
+start_display() {
+    local number
+    for number in ${KESTRUNE_DISPLAYS:-40 41 42 43 44 45 46 47 48 49}; do
+        [ -e "/tmp/.X${number}-lock" ] && continue
+        Xvfb ":$number" -screen 0 1920x1200x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        started+=($!)
+        export DISPLAY=":$number"
+        if wait_for 10 xdpyinfo; then
+            break
+        fi
+        unset DISPLAY
+    done
+    [ -n "${DISPLAY:-}" ] || fail "no free display"
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    started+=($!)
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no window manager"
+    "$WINESERVER" -p </dev/null >/dev/null 2>&1
+    "$WINE" "$PROBE" </dev/null >/dev/null 2>&1 || true
+}
+
+# Starts the game and waits for its window.
+start_game() {
+    START_CLOCK=$(date +%s)
+    "$WINE" "$GAME" </dev/null >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    started+=("$GAME_PID")
+    wait_for 30 xdotool search --name "^${TITLE}\$" || fail "no game window: $(cat "$WORK/game.log")"
+    WINDOW=$(xdotool search --name "^${TITLE}\$" | head -n1)
+    wait_for 10 sh -c "xwininfo -id $WINDOW | grep -q 'IsViewable'" || fail "game window not shown"
+    END_CLOCK=$(date +%s)
+    sleep 0.5
+    probe >"$WORK/probe.txt"
+    RATIO_PERCENT=$(awk '/^dpi / {printf "%d", int($2 / 24 + 0.5) * 25}' "$WORK/probe.txt")
+    RATIO=$(awk -v p="$RATIO_PERCENT" 'BEGIN {print p / 100}')
+    CLIENT_HEIGHT=$(awk '/^client / {print $3}' "$WORK/probe.txt")
+}
+
+# Waits up to $1 seconds for the game to end by itself and sets GAME_STATUS.
+wait_game_end() {
+    timeout "$1" tail --pid="$GAME_PID" -s 0.1 -f /dev/null || fail "the game did not end within $1 seconds"
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
+}
+
+probe() { "$WINE" "$PROBE" "$@" </dev/null; }
+probed() { awk -v key="$1" 'index($0, key " ") == 1 {print substr($0, length(key) + 2)}' "$WORK/probe.txt"; }
+panel_text() { probe | awk -v n="$1" 'index($0, "panel " n " ") == 1 {print substr($0, length("panel " n) + 2)}'; }
+
+window_height() { xwininfo -id "$WINDOW" | awk '/^  Height:/ {print $2}'; }
+window_x() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {print $4}'; }
+window_y() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left Y/ {print $4}'; }
+# The X window holds the menu bar above the client area.
+menu_height() { echo $(($(window_height) - CLIENT_HEIGHT)); }
+
+# Device pixels of a table coordinate.
+scaled() { awk -v v="$1" -v r="$RATIO" 'BEGIN {printf "%d", v * r + 0.5}'; }
+
+# A release of a mouse button (1 left, 2 middle, 3 right) at a point of the table.
+click_table() {
+    xdotool mousemove --window "$WINDOW" "$(scaled "$1")" $(($(scaled "$2") + $(menu_height))) click "${3:-1}"
+    sleep 0.4
+}
+
+# Opens the n-th menu of the bar (counted from 1) and chooses its item-th
+# entry with the arrow keys.
+choose_menu() {
+    local menu_x
+    case $1 in
+    1) menu_x=$(scaled 18) ;;
+    2) menu_x=$(scaled 60) ;;
+    esac
+    xdotool mousemove --window "$WINDOW" "$menu_x" $(($(menu_height) / 2)) click 1
+    sleep 0.5
+    local n
+    for ((n = 0; n < $2; n++)); do
+        xdotool key Down
+        sleep 0.1
+    done
+    xdotool key Return
+    sleep 0.5
+}
+
+# The places of the table, as the engine's layout has them: the eight of
+# the aces row, the twelve working piles, the store and the deck.
+PLACES=()
+for pile in 0 1 2 3 4 5 6 7; do PLACES+=("$((15 + 76 * pile)) 15"); done
+for pile in 0 1 2 3 4 5; do PLACES+=("$((15 + 76 * pile)) 116"); done
+for pile in 0 1 2 3 4 5; do PLACES+=("$((15 + 76 * pile)) 227"); done
+PLACES+=("699 126" "699 15")
+
+# The 71 x 96 picture at a point, as one hash of its device pixels.
+picture_hash() { # IMAGE X Y
+    convert "$1" -crop "$(scaled 71)x$(scaled 96)+$2+$3" +repage -depth 8 rgb:- | md5sum | cut -c1-32
+}
+
+# Every card image of the Linux build at this ratio, by the hash of its
+# pixels: the card sheet lays them out 13 a row, 15 pixels from the edge and
+# 5 apart.
+load_card_images() {
+    "$CARDSHEET" "$WORK/sheet.png" "$RATIO" >/dev/null
+    declare -gA CARD_OF=()
+    local index
+    for ((index = 0; index < 57; index++)); do
+        local x=$((15 + (index % 13) * 76)) y=$((15 + (index / 13) * 101))
+        CARD_OF[$(picture_hash "$WORK/sheet.png" "$(scaled $x)" "$(scaled $y)")]=$index
+    done
+}
+
+# The image index each place shows now, one line of 22 numbers; "?" where a
+# place equals no card image of the Linux build.
+read_table() {
+    import -window root "$WORK/screen.png"
+    local left top place shown=()
+    left=$(window_x)
+    top=$(($(window_y) + $(menu_height)))
+    for place in "${PLACES[@]}"; do
+        set -- $place
+        local hash
+        hash=$(picture_hash "$WORK/screen.png" $((left + $(scaled "$1"))) $((top + $(scaled "$2"))))
+        shown+=("${CARD_OF[$hash]:-?}")
+    done
+    echo "${shown[*]}"
+}
+
+# What the places must show after a replay script, from the engine's dump:
+# the same 22 numbers.
+expected_table() { # SCRIPT
+    "$REPLAY" <<<"$1"$'\n'dump | awk '
+        function image(card,   rank, suit) {
+            rank = index("A23456789TJQK", substr(card, 1, 1)) - 1
+            suit = index("CDHS", substr(card, 2, 1)) - 1
+            return suit * 13 + rank
+        }
+        $1 == "deck" { deck = $2 }
+        $1 ~ /^A[0-7]$/ { ace[substr($1, 2)] = NF > 1 ? image($NF) : 55 }
+        $1 ~ /^W[0-9]+$/ { work[substr($1, 2)] = NF > 1 ? image($NF) : 52 }
+        $1 == "S" { store = NF > 1 ? image($NF) : (deck > 0 ? 53 : 54) }
+        END {
+            line = ""
+            for (i = 0; i < 8; i++) line = line ace[i] " "
+            for (i = 0; i < 12; i++) line = line work[i] " "
+            print line store " " (deck > 0 ? 56 : 54)
+        }'
+}
+
+# The deal on screen: the clock, within the seconds the start took, whose
+# deal the engine lays out as the window shows it.
+find_deal_clock() {
+    local shown clock
+    shown=$(read_table)
+    for ((clock = START_CLOCK - 2; clock <= END_CLOCK + 2; clock++)); do
+        if [ "$(expected_table "clock $clock"$'\n'start)" = "$shown" ]; then
+            echo "$clock"
+            return 0
+        fi
+    done
+    fail "no deal of the clocks $START_CLOCK to $END_CLOCK shows as the window does: $shown"
+}
