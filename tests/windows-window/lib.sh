@@ -141,37 +141,49 @@ for pile in 0 1 2 3 4 5; do PLACES+=("$((15 + 76 * pile)) 116"); done
 for pile in 0 1 2 3 4 5; do PLACES+=("$((15 + 76 * pile)) 227"); done
 PLACES+=("699 126" "699 15")
 
-# The 71 x 96 picture at a point, as one hash of its device pixels.
-picture_hash() { # IMAGE X Y
-    convert "$1" -crop "$(scaled 71)x$(scaled 96)+$2+$3" +repage -depth 8 rgb:- | md5sum | cut -c1-32
+# The 71 x 96 pictures at the points given on standard input ("X Y" in
+# device pixels, one a line), one hash of each picture's pixels a line, in
+# one pass over the image.
+picture_hashes() { # IMAGE
+    local width height x y crops=()
+    width=$(scaled 71)
+    height=$(scaled 96)
+    while read -r x y; do
+        crops+=('(' -clone 0 -crop "${width}x${height}+$x+$y" +repage ')')
+    done
+    convert "$1" "${crops[@]}" -delete 0 -depth 8 rgb:- |
+        split -b $((width * height * 3)) --filter='md5sum | cut -c1-32'
 }
 
 # Every card image of the Linux build at this ratio, by the hash of its
 # pixels: the card sheet lays them out 13 a row, 15 pixels from the edge and
 # 5 apart.
 load_card_images() {
-    "$CARDSHEET" "$WORK/sheet.png" "$RATIO" >/dev/null
+    "$CARDSHEET" "$WORK/sheet.png" "$RATIO" >/dev/null 2>&1
     declare -gA CARD_OF=()
-    local index
-    for ((index = 0; index < 57; index++)); do
-        local x=$((15 + (index % 13) * 76)) y=$((15 + (index / 13) * 101))
-        CARD_OF[$(picture_hash "$WORK/sheet.png" "$(scaled $x)" "$(scaled $y)")]=$index
-    done
+    local index=0 hash
+    while read -r hash; do
+        CARD_OF[$hash]=$index
+        index=$((index + 1))
+    done < <(for ((n = 0; n < 57; n++)); do
+        echo "$(scaled $((15 + (n % 13) * 76))) $(scaled $((15 + (n / 13) * 101)))"
+    done | picture_hashes "$WORK/sheet.png")
+    [ "$index" -eq 57 ] || fail "the card sheet gave $index images, not 57"
 }
 
 # The image index each place shows now, one line of 22 numbers; "?" where a
 # place equals no card image of the Linux build.
 read_table() {
     import -window root "$WORK/screen.png"
-    local left top place shown=()
+    local left top place hash shown=()
     left=$(window_x)
     top=$(($(window_y) + $(menu_height)))
-    for place in "${PLACES[@]}"; do
-        set -- $place
-        local hash
-        hash=$(picture_hash "$WORK/screen.png" $((left + $(scaled "$1"))) $((top + $(scaled "$2"))))
+    while read -r hash; do
         shown+=("${CARD_OF[$hash]:-?}")
-    done
+    done < <(for place in "${PLACES[@]}"; do
+        set -- $place
+        echo "$((left + $(scaled "$1"))) $((top + $(scaled "$2")))"
+    done | picture_hashes "$WORK/screen.png")
     echo "${shown[*]}"
 }
 
