@@ -6,15 +6,19 @@
 # with the box still open.
 source "$(dirname "$0")/lib.sh"
 
+# The store and the deck, in the corner the boxes leave free: they open in
+# the middle of the window and of the screen.
+corner() { read_table | awk '{print $21, $22}'; }
+
 start_display
 start_game
 load_card_images
-before=$(read_table)
+before=$(corner)
 
 choose_menu 2 2
 wait_for 10 xdotool search --name '^Kestrune$' || fail "the about box did not open"
 click_table 734 63
-[ "$(read_table)" = "$before" ] || fail "a release on the table reached the game under the modal box"
+[ "$(corner)" = "$before" ] || fail "a release on the table reached the game under the modal box"
 xdotool key Return
 wait_for 10 sh -c "! xdotool search --name '^Kestrune\$'" || fail "the about box did not close"
 sleep 0.3
@@ -22,7 +26,7 @@ sleep 0.3
 choose_menu 2 1
 wait_for 10 xdotool search --name '^Правила игры$' || fail "the rules box did not open"
 click_table 734 63
-after=$(read_table)
+after=$(corner)
 [ "$after" != "$before" ] || fail "the deck did not deal while the rules box was open"
 choose_menu 1 2
 wait_game_end 10
