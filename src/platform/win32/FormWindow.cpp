@@ -10,8 +10,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 namespace kestrune::platform {
@@ -44,15 +44,18 @@ void registerWindowClass(WNDPROC procedure)
     registered = true;
 }
 
+// "R,G,B", each 0 to 255.
 COLORREF colourSetting(const std::string& rgb)
 {
-    std::istringstream parts(rgb);
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    char comma = 0;
-    parts >> red >> comma >> green >> comma >> blue;
-    return RGB(red, green, blue);
+    int parts[3] = {};
+    const char* at = rgb.data();
+    const char* const end = rgb.data() + rgb.size();
+    for (int& part : parts) {
+        at = std::from_chars(at, end, part).ptr;
+        if (at != end && *at == ',')
+            ++at;
+    }
+    return RGB(parts[0], parts[1], parts[2]);
 }
 
 } // namespace
