@@ -5,8 +5,8 @@
 # for its own density: the steps Windows offers from 100 % to 200 %.
 include(ExternalProject)
 set(KESTRUNE_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools CACHE INTERNAL "The build machine's own build of the image tools")
-set(host_imagedata ${KESTRUNE_HOST_TOOLS}/tools/imagedata/kestrune-imagedata)
-set(host_icon_export ${KESTRUNE_HOST_TOOLS}/data/icons/kestrune-icon-export)
+set(host_imagedata ${KESTRUNE_HOST_TOOLS}/src/app/images/generators/kestrune-imagedata)
+set(host_icon_export ${KESTRUNE_HOST_TOOLS}/src/app/images/generators/kestrune-icon-export)
 set(host_targets kestrune-imagedata kestrune-icon-export)
 set(host_byproducts ${host_imagedata} ${host_icon_export})
 if(KESTRUNE_TESTS)

@@ -6,12 +6,12 @@
 // window's first frame need not wait for them to be drawn, and so that a
 // build without the painters has every card set it needs. Refuses to write
 // data that does not unpack to the very pixels drawn.
+#include "OffscreenApplication.h"
 #include "images/AppIcon.h"
 #include "images/CardArt.h"
 #include "images/CardImages.h"
 #include "images/PackedQImage.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QSaveFile>
@@ -131,9 +131,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    kestrune::images::OffscreenApplication app(argc, argv);
     QTextStream errors(stderr);
     const QStringList arguments = app.arguments();
     std::vector<double> ratios{1.0};

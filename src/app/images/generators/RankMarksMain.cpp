@@ -4,10 +4,10 @@
 // without loading a font at start-up. Refuses to write data that would not
 // give back the font's paths exactly.
 #include "FontMarks.h"
+#include "OffscreenApplication.h"
 
 #include "images/MarkOutline.h"
 
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -65,9 +65,7 @@ const char* typeName(QPainterPath::ElementType type)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    kestrune::images::OffscreenApplication app(argc, argv);
     QTextStream errors(stderr);
     if (app.arguments().size() != 2) {
         errors << "usage: kestrune-rankmarks OUTPUT.cpp\n";

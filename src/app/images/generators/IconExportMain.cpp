@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // kestrune-icon-export DIR: writes the icon files the build installs,
 // icon-16.png, icon-32.png, icon-48.png, icon.svg and icon.ico, into DIR.
+#include "OffscreenApplication.h"
 #include "images/AppIcon.h"
 #include "images/IconSvg.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QSaveFile>
-#include <QGuiApplication>
 #include <QTextStream>
 #include <QtEndian>
 
@@ -67,9 +67,7 @@ QByteArray ico()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    kestrune::images::OffscreenApplication app(argc, argv);
     QTextStream errors(stderr);
     if (app.arguments().size() != 2) {
         errors << "usage: kestrune-icon-export DIR\n";
