@@ -8,6 +8,7 @@
 // kestrune-window-probe menu PROGRAM.exe NAME prints the menu that the
 // program's window loads, one line a menu: "menu TITLE: ITEM | ITEM"; a
 // menu belongs to its process, so it is read from the program's file.
+// kestrune-window-probe manifest PROGRAM.exe prints the program's manifest.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -90,6 +91,15 @@ void printStatusBar(HWND bar)
 int main(int argc, char** argv)
 {
     _setmode(_fileno(stdout), _O_BINARY);
+    if (argc == 3 && std::string(argv[1]) == "manifest") {
+        HMODULE program = LoadLibraryExA(argv[2], nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        HRSRC found = program ? FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) : nullptr;
+        HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;
+        if (!loaded)
+            return 1;
+        std::fwrite(LockResource(loaded), 1, SizeofResource(program, found), stdout);
+        return 0;
+    }
     if (argc == 4 && std::string(argv[1]) == "menu") {
         HMODULE program = LoadLibraryExA(argv[2], nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         HMENU menu = program ? LoadMenuA(program, argv[3]) : nullptr;

@@ -3,8 +3,9 @@
 # The window as Windows holds it: its title, its outer size at the density
 # of the prefix, a system menu and a minimise button but no maximise
 # button, a sizeable frame, its own task-bar button (no owner), the menu of
-# its resources, the status bar's two panels with the size grip and the
-# first deal's text; the menu's "Выход" ends the program with status 0.
+# its resources, the manifest's requests (the common controls of version 6,
+# no elevation, the density of each monitor), the status bar's two panels
+# with the size grip and the first deal's text; the menu's "Выход" ends the program with status 0.
 source "$(dirname "$0")/lib.sh"
 DPI=$6
 
@@ -27,6 +28,11 @@ check "panel 0" "Новая игра..."
 
 probe menu "$(winepath -w "$GAME" 2>/dev/null)" TForm1 >"$WORK/menu.txt" || fail "no menu TForm1 in the program"
 printf 'menu Игра: Новая игра | Выход\nmenu Справка: Правила | О...\n' | diff - "$WORK/menu.txt" || fail "menu differs"
+
+probe manifest "$(winepath -w "$GAME" 2>/dev/null)" >"$WORK/manifest.xml" || fail "no manifest in the program"
+for wanted in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' 'level="asInvoker"' '>PerMonitorV2<'; do
+    grep -qF "$wanted" "$WORK/manifest.xml" || fail "the manifest lacks $wanted"
+done
 
 choose_menu 1 2
 wait_game_end 10
