@@ -52,13 +52,14 @@ wait_for() {
 # started by a first program whose standard streams are closed: they
 # outlive the test and must not hold the test runner's pipes open.
 start_display() {
-    local number
+    local number server
     for number in ${KESTRUNE_DISPLAYS:-40 41 42 43 44 45 46 47 48 49}; do
-        [ -e "/tmp/.X${number}-lock" ] && continue
         Xvfb ":$number" -screen 0 1920x1200x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        started+=($!)
+        server=$!
+        started+=("$server")
         export DISPLAY=":$number"
-        if wait_for 10 xdpyinfo; then
+        # A display already taken answers too, but its new server has ended.
+        if wait_for 10 xdpyinfo && sleep 0.5 && kill -0 "$server" 2>/dev/null; then
             break
         fi
         unset DISPLAY
