@@ -3,11 +3,15 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/qt/FormWindow.h"
 #include "platform/MessageBoxes.h"
+#include "platform/qt/DrawingSurface.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/MessageBoxes.h"
+#include "platform/qt/StatusBar.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -101,6 +105,36 @@ TEST(Application, TerminateEndsTheRunAfterTheCurrentEvent)
     });
     EXPECT_EQ(Application::run(formWithMenu), 0);
     EXPECT_TRUE(eventFinished);
+}
+
+// A surface, a status bar and a menu item, named as a Designer file names them.
+void buildNamedComponents(FormWindow& window)
+{
+    auto* surface = new platform::qt::DrawingSurface;
+    surface->setObjectName(QStringLiteral("Surface"));
+    window.setCentralWidget(surface);
+    auto* bar = new platform::qt::StatusBar;
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    window.setStatusBar(bar);
+    QAction* item = window.menuBar()->addMenu(QStringLiteral("Игра"))->addAction(QStringLiteral("Новая игра"));
+    item->setObjectName(QStringLiteral("New_Game"));
+}
+
+TEST(Form, ComponentsAreFoundByTheirNamesAndAnUnknownNameIsAnError)
+{
+    const platform::FormDescription named{"Named", buildNamedComponents};
+    Form form(named);
+    EXPECT_EQ(&dynamic_cast<QWidget&>(form.surface("Surface")), form.window().centralWidget());
+    EXPECT_EQ(&dynamic_cast<QWidget&>(form.statusBar("StatusBar")), form.window().statusBar());
+    int chosen = 0;
+    form.onClick("New_Game", [&] { ++chosen; });
+    form.window().findChild<QAction*>(QStringLiteral("New_Game"))->trigger();
+    EXPECT_EQ(chosen, 1);
+
+    // A name the description does not have, or has for another kind.
+    EXPECT_THROW(form.surface("Surfase"), std::out_of_range);
+    EXPECT_THROW(form.statusBar("Surface"), std::out_of_range);
+    EXPECT_THROW(form.onClick("New_Gmae", [] {}), std::out_of_range);
 }
 
 TEST(Form, ClientSizeIsTheAreaBelowTheMenuBar)
