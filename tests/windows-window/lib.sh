@@ -97,6 +97,8 @@ wait_game_end() {
 }
 
 probe() { "$WINE" "$PROBE" "$@" </dev/null; }
+# A file's path as Windows programs see it: Wine maps the root to drive Z.
+windows_path() { realpath "$1" | sed 's|/|\\|g; s|^|Z:|'; }
 probed() { awk -v key="$1" 'index($0, key " ") == 1 {print substr($0, length(key) + 2)}' "$WORK/probe.txt"; }
 panel_text() { probe | awk -v n="$1" 'index($0, "panel " n " ") == 1 {print substr($0, length("panel " n) + 2)}'; }
 

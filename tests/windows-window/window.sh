@@ -26,10 +26,10 @@ check "panel 0" "Новая игра..."
 # The X window below the frame: the menu bar stands above the client area.
 [ "$(menu_height)" -gt 0 ] || fail "no menu bar above the client area"
 
-probe menu "$(winepath -w "$GAME" 2>/dev/null)" TForm1 >"$WORK/menu.txt" || fail "no menu TForm1 in the program"
+probe menu "$(windows_path "$GAME")" TForm1 >"$WORK/menu.txt" || fail "no menu TForm1 in the program"
 printf 'menu Игра: Новая игра | Выход\nmenu Справка: Правила | О...\n' | diff - "$WORK/menu.txt" || fail "menu differs"
 
-probe manifest "$(winepath -w "$GAME" 2>/dev/null)" >"$WORK/manifest.xml" || fail "no manifest in the program"
+probe manifest "$(windows_path "$GAME")" >"$WORK/manifest.xml" || fail "no manifest in the program"
 for wanted in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' 'level="asInvoker"' '>PerMonitorV2<'; do
     grep -qF "$wanted" "$WORK/manifest.xml" || fail "the manifest lacks $wanted"
 done
