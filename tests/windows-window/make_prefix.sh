@@ -9,6 +9,8 @@ DPI=$2
 WINE=${KESTRUNE_WINE:-/usr/lib/wine/wine64}
 WINESERVER=${KESTRUNE_WINESERVER:-/usr/lib/wine/wineserver64}
 export WINEDEBUG=-all
+# A CI job may have no home; Wine keeps nothing there that the tests need.
+export HOME=${HOME:-$WINEPREFIX}
 [ -f "$WINEPREFIX/.kestrune-dpi-$DPI" ] && exit 0
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
