@@ -18,6 +18,8 @@ before=$(corner)
 choose_menu 2 2
 wait_for 10 xdotool search --name '^Kestrune$' || fail "the about box did not open"
 click_table 734 63
+# Time for a deal to show, had the release reached the game.
+sleep 1
 [ "$(corner)" = "$before" ] || fail "a release on the table reached the game under the modal box"
 xdotool key Return
 wait_for 10 sh -c "! xdotool search --name '^Kestrune\$'" || fail "the about box did not close"
@@ -26,8 +28,8 @@ sleep 0.3
 choose_menu 2 1
 wait_for 10 xdotool search --name '^Правила игры$' || fail "the rules box did not open"
 click_table 734 63
-after=$(corner)
-[ "$after" != "$before" ] || fail "the deck did not deal while the rules box was open"
+dealt() { [ "$(corner)" != "$before" ]; }
+wait_for 5 dealt || fail "the deck did not deal while the rules box was open"
 choose_menu 1 2
 wait_game_end 10
 [ "$GAME_STATUS" -eq 0 ] || fail "Выход with the rules box open ended with status $GAME_STATUS"

@@ -35,8 +35,7 @@ for ((step = 0; step < STEPS; step++)); do
     script+=$'\n'"click left $chosen"
     click_table $chosen
     expected=$(expected_table "$script")
-    shown=$(read_table)
-    [ "$shown" = "$expected" ] || fail "after release $((step + 1)) at ($chosen): shows $shown, the replay $expected"
+    table_shows "$expected" || fail "after release $((step + 1)) at ($chosen): shows $SHOWN, the replay $expected"
     status=$("$REPLAY" <<<"$script" | awk 'index($0, "status 0 ") == 1 {text = substr($0, 10)} END {print text}')
     [ "$(panel_text 0)" = "$status" ] || fail "after release $((step + 1)): panel 0 '$(panel_text 0)', the replay '$status'"
 done

@@ -190,6 +190,19 @@ read_table() {
     echo "${shown[*]}"
 }
 
+# Reads the table until it shows $1, for up to 5 seconds: a loaded machine
+# may take a while to show a change. Leaves what it read last in SHOWN.
+table_shows() {
+    local tries=25
+    while :; do
+        SHOWN=$(read_table)
+        [ "$SHOWN" = "$1" ] && return 0
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.2
+    done
+}
+
 # What the places must show after a replay script, from the engine's dump:
 # the same 22 numbers.
 expected_table() { # SCRIPT
