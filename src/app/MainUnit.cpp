@@ -3,21 +3,14 @@
 
 #include "app/MainUnitTexts.h"
 #include "engine/Layout.h"
-#include "images/CardImages.h"
+#include "images/CardSet.h"
 #include "platform/Application.h"
+#include "platform/DrawingSurface.h"
 #include "platform/MessageBoxes.h"
-
-#include "ui_MainUnit.h"
-
-#include <QGuiApplication>
+#include "platform/StatusBar.h"
 
 namespace kestrune {
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 MouseButton gameButton(platform::MouseButton button)
 {
@@ -40,19 +33,19 @@ const Clock& TForm1::systemClock()
     return clock;
 }
 
-TForm1::TForm1(const Clock& clock) : ui(std::make_unique<Ui::TForm1>()), game_(*this, clock)
+TForm1::TForm1(const Clock& clock)
+    : Form(TForm1Description()), Surface(surface("Surface")), StatusBar(statusBar("StatusBar")),
+      game_(*this, clock)
 {
-    ui->setupUi(this);
-    IList.fill(images::ImageCount, images::paintCardImage, devicePixelRatioF());
+    IList.fill(images::ImageCount, images::cardImage, devicePixelRatio());
 
-    ui->Surface->onPaint([this] { FormPaint(); });
-    ui->Surface->onMouseUp([this](platform::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
-    onClick(ui->New_Game, [this] { New_GameClick(); });
-    onClick(ui->Exit, [this] { ExitClick(); });
-    onClick(ui->Rules, [this] { RulesClick(); });
-    onClick(ui->About, [this] { AboutClick(); });
+    Surface.onPaint([this] { FormPaint(); });
+    Surface.onMouseUp([this](platform::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
+    onClick("New_Game", [this] { New_GameClick(); });
+    onClick("Exit", [this] { ExitClick(); });
+    onClick("Rules", [this] { RulesClick(); });
+    onClick("About", [this] { AboutClick(); });
 
-    applyClientSize();
     // Last: the deal shows itself through the window, which must be complete.
     game_.newDeal();
 }
@@ -61,17 +54,17 @@ TForm1::~TForm1() = default;
 
 void TForm1::setStatusText(int panel, std::string_view text)
 {
-    ui->StatusBar->setPanelText(panel, toQString(text));
+    StatusBar.setText(panel, text);
 }
 
 void TForm1::showMessage(std::string_view text)
 {
-    platform::showMessage(this, toQString(text));
+    platform::showMessage(this, text);
 }
 
 void TForm1::redrawTable()
 {
-    platform::Canvas& canvas = ui->Surface->canvas();
+    platform::Canvas& canvas = Surface.canvas();
     const Table& table = game_.table();
     const auto draw = [&](layout::Point place, int index) { IList.draw(canvas, place.x, place.y, index); };
 
@@ -94,11 +87,7 @@ void TForm1::FormPaint()
     redrawTable();
     if (!iconGiven_) {
         iconGiven_ = true;
-        // The first frame need not wait for the icon's seven sizes: the
-        // window manager gets them just after it, before any box can open.
-        // Set for the application, so that the boxes without an owner have it too.
-        QMetaObject::invokeMethod(
-            this, [] { QGuiApplication::setWindowIcon(images::appIcon()); }, Qt::QueuedConnection);
+        images::showAppIconSoon();
     }
 }
 
@@ -120,7 +109,7 @@ void TForm1::ExitClick()
 
 void TForm1::RulesClick()
 {
-    platform::showInformation(toQString(texts::rulesCaption), toQString(texts::rulesText));
+    platform::showInformation(texts::rulesCaption, texts::rulesText);
 }
 
 void TForm1::AboutClick()

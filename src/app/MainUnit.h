@@ -8,13 +8,16 @@
 #include "platform/ImageList.h"
 #include "platform/MouseButton.h"
 
-#include <memory>
-
-namespace Ui {
-class TForm1;
-}
-
 namespace kestrune {
+
+namespace platform {
+class DrawingSurface;
+class StatusBar;
+} // namespace platform
+
+// The form description of the main window, from MainUnit.ui with Qt and
+// from the resources named TForm1 on Windows.
+const platform::FormDescription& TForm1Description();
 
 // The game's only window: the table, the menu and the status bar. It maps
 // releases on the table to the game and draws what the game holds; the
@@ -43,8 +46,9 @@ private:
     void RulesClick();
     void AboutClick();
 
-    // The components, as the form description lays them out.
-    std::unique_ptr<Ui::TForm1> ui;
+    // The components, as the form description names them.
+    platform::DrawingSurface& Surface;
+    platform::StatusBar& StatusBar;
     platform::ImageList IList;
     Game game_;
     bool iconGiven_ = false;

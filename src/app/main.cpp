@@ -2,8 +2,6 @@
 #include "app/MainUnit.h"
 #include "platform/Application.h"
 
-#include <QGuiApplication>
-
 #ifndef KESTRUNE_VERSION
 #define KESTRUNE_VERSION KESTRUNE_PROJECT_VERSION
 #endif
@@ -11,10 +9,10 @@
 int main(int argc, char** argv)
 {
     kestrune::platform::Application application(argc, argv);
-    kestrune::platform::Application::setTitle(QStringLiteral("Kestrune"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
+    kestrune::platform::Application::setTitle("Kestrune");
+    kestrune::platform::Application::setVersion(KESTRUNE_VERSION);
     // Wayland desktops match the window to its menu entry and icon by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrune.Kestrune"));
+    kestrune::platform::Application::setDesktopName("io.github.kestrune.Kestrune");
     kestrune::platform::Application::run([] { return std::make_unique<kestrune::TForm1>(); });
     // The program has no failure status, whatever happened above.
     return 0;

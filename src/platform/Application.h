@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QApplication>
-#include <QString>
-
-#include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace kestrune::platform {
 
@@ -20,11 +18,18 @@ public:
     // -geometry, -style...) must not change the window either. The
     // toolkit's environment variables still apply.
     Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // The caption of every message box and of the error box. It is not
     // appended to window titles.
-    static void setTitle(const QString& title);
-    static QString title();
+    static void setTitle(std::string_view title);
+    static std::string title();
+    static void setVersion(std::string_view version);
+    // The name the desktop matches the window to its menu entry and icon by,
+    // where the window system asks for one.
+    static void setDesktopName(std::string_view name);
 
     // Creates the main form, shows it and runs the event loop until
     // terminate() or until the main form is closed. An exception escaping
@@ -37,11 +42,8 @@ public:
     static void terminate();
 
 private:
-    // Qt keeps references to both for the whole run, so they live here,
-    // declared before the application object that uses them.
-    int toolkitArgc_;
-    std::array<char*, 2> toolkitArgv_;
-    QApplication qt_;
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
 };
 
 } // namespace kestrune::platform

@@ -4,43 +4,27 @@
 #include "platform/Canvas.h"
 #include "platform/MouseButton.h"
 
-#include <QColor>
-#include <QWidget>
-
 #include <functional>
 
 namespace kestrune::platform {
 
 // A form's client area: painted in its colour before every paint, then by
 // the paint handler; reports releases of the left, right and middle buttons
-// at points in pixels from its top-left corner.
-class DrawingSurface : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-
+// at points in logical pixels from its top-left corner.
+class DrawingSurface {
 public:
     using PaintHandler = std::function<void()>;
     using MouseUpHandler = std::function<void(MouseButton, int x, int y)>;
 
-    explicit DrawingSurface(QWidget* parent = nullptr);
-
-    QColor color() const { return color_; }
-    void setColor(const QColor& color);
-
-    Canvas& canvas() { return canvas_; }
-
-    void onPaint(PaintHandler handler) { paintHandler_ = std::move(handler); }
-    void onMouseUp(MouseUpHandler handler) { mouseUpHandler_ = std::move(handler); }
+    virtual Canvas& canvas() = 0;
+    virtual void onPaint(PaintHandler handler) = 0;
+    virtual void onMouseUp(MouseUpHandler handler) = 0;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QColor color_;
-    Canvas canvas_;
-    PaintHandler paintHandler_;
-    MouseUpHandler mouseUpHandler_;
+    DrawingSurface() = default;
+    ~DrawingSurface() = default;
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
 };
 
 } // namespace kestrune::platform

@@ -3,62 +3,52 @@
 
 #include "platform/Dispatch.h"
 
-#include <QAction>
-#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 namespace kestrune::platform {
 
-// A program's window, built from a form description (a Designer file) that
-// gives its components and these settings:
-// - clientWidth, clientHeight: the area below the menu bar, status bar
-//   included, in logical pixels;
-// - maximizeButton: false leaves the title bar without one, the frame
-//   still resizable;
-// - desktopCenter: centred on the screen when first shown.
-class Form : public QMainWindow {
-    Q_OBJECT
-    Q_PROPERTY(int clientWidth READ clientWidth WRITE setClientWidth)
-    Q_PROPERTY(int clientHeight READ clientHeight WRITE setClientHeight)
-    Q_PROPERTY(bool maximizeButton READ maximizeButton WRITE setMaximizeButton)
-    Q_PROPERTY(bool desktopCenter READ desktopCenter WRITE setDesktopCenter)
+class DrawingSurface;
+class FormWindow;
+class StatusBar;
 
+// Where a form's components and settings are described: the compiled
+// Designer file with Qt, the resources of that name on Windows.
+struct FormDescription {
+    const char* name;
+    void (*build)(FormWindow& window);
+};
+
+// A program's window, built from its form description, which gives its
+// components and these settings: its size, its caption, a title bar without
+// a maximise button (the frame still resizable), centred on the desktop when
+// first shown. Components are found by their names in the description.
+class Form {
 public:
-    explicit Form(QWidget* parent = nullptr);
+    explicit Form(const FormDescription& description);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
-    int clientWidth() const { return clientWidth_; }
-    void setClientWidth(int width) { clientWidth_ = width; }
-    int clientHeight() const { return clientHeight_; }
-    void setClientHeight(int height) { clientHeight_ = height; }
-    bool maximizeButton() const;
-    void setMaximizeButton(bool shown);
-    bool desktopCenter() const { return desktopCenter_; }
-    void setDesktopCenter(bool centred) { desktopCenter_ = centred; }
+    // Runs the handler whenever the menu item of that name is chosen.
+    void onClick(std::string_view item, std::function<void()> handler);
+    // Throw std::out_of_range where the description has no such component.
+    DrawingSurface& surface(std::string_view name);
+    StatusBar& statusBar(std::string_view name);
 
-    // Sizes the window to its client size, once the menu bar is in place.
-    void applyClientSize();
+    // Device pixels per logical pixel on the window's screen.
+    double devicePixelRatio() const;
+
     // Shows the window, centred with its frame when the description asks
     // for it.
     void present();
 
-    // Runs the handler whenever the menu item is chosen.
-    template <class Handler>
-    void onClick(QAction* item, Handler handler)
-    {
-        connect(item, &QAction::triggered, this, [handler] { dispatch(handler); });
-    }
-
-protected:
-    // Closing the main window ends the program, even with boxes of their own open.
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    // The toolkit's window, for the toolkit's code and its tests.
+    FormWindow& window() const { return *window_; }
 
 private:
-    void centreOnceFramed();
-
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
-    bool desktopCenter_ = false;
-    bool centreOnceFramed_ = false;
+    std::unique_ptr<FormWindow> window_;
 };
 
 } // namespace kestrune::platform

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPixmap>
+#include "platform/Image.h"
 
 #include <functional>
-#include <vector>
+#include <memory>
 
 namespace kestrune::platform {
 
@@ -17,25 +17,28 @@ class Canvas;
 // them, and the window should not wait for the rest.
 class ImageList {
 public:
-    // Paints image `index` for a screen of the given ratio.
-    using Painter = std::function<QPixmap(int index, qreal devicePixelRatio)>;
+    // Paints image `index` for a screen of the given ratio, in device pixels.
+    using Painter = std::function<Image(int index, double devicePixelRatio)>;
 
-    void fill(int count, Painter painter, qreal devicePixelRatio);
+    ImageList();
+    ~ImageList();
+    ImageList(const ImageList&) = delete;
+    ImageList& operator=(const ImageList&) = delete;
 
-    int count() const { return static_cast<int>(images_.size()); }
-    qreal devicePixelRatio() const { return ratio_; }
-    const QPixmap& image(int index) const;
+    void fill(int count, Painter painter, double devicePixelRatio);
+
+    int count() const;
+    double devicePixelRatio() const;
 
     // Draws image `index` with its top-left corner at the logical point.
     void draw(Canvas& canvas, int x, int y, int index);
 
-private:
-    void repaint(qreal devicePixelRatio);
+    // The images in the toolkit's own form, for the toolkit's code.
+    struct Images;
+    Images& images() const { return *images_; }
 
-    Painter painter_;
-    qreal ratio_ = 1.0;
-    // Null until painted.
-    mutable std::vector<QPixmap> images_;
+private:
+    std::unique_ptr<Images> images_;
 };
 
 } // namespace kestrune::platform

@@ -1,33 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QStatusBar>
-
-class QLabel;
+#include <string>
+#include <string_view>
 
 namespace kestrune::platform {
 
 // A status bar of two text panels: the first of a fixed width at the left,
 // the second taking the rest of the bar up to the size grip.
-class StatusBar : public QStatusBar {
-    Q_OBJECT
-    Q_PROPERTY(int firstPanelWidth READ firstPanelWidth WRITE setFirstPanelWidth)
-
+class StatusBar {
 public:
     static constexpr int PanelCount = 2;
 
-    explicit StatusBar(QWidget* parent = nullptr);
+    // The text stays until the next call for the same panel. Throws
+    // std::out_of_range for a panel the bar does not have.
+    virtual void setText(int panel, std::string_view text) = 0;
+    virtual std::string text(int panel) const = 0;
 
-    int firstPanelWidth() const;
-    void setFirstPanelWidth(int width);
-
-    // The text stays until the next call for the same panel.
-    void setPanelText(int panel, const QString& text);
-    QString panelText(int panel) const;
-    const QLabel* panel(int panel) const;
-
-private:
-    QLabel* panels_[PanelCount];
+protected:
+    StatusBar() = default;
+    ~StatusBar() = default;
+    StatusBar(const StatusBar&) = delete;
+    StatusBar& operator=(const StatusBar&) = delete;
 };
 
 } // namespace kestrune::platform

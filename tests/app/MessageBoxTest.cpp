@@ -57,7 +57,7 @@ TEST_F(MessageBoxTest, GamesOwnMessagesComeInTheSameBox)
     EXPECT_EQ(watcher.seen()[0].caption, QStringLiteral("Kestrune"));
     EXPECT_EQ(watcher.seen()[0].text, text(texts::aceFirstText));
     EXPECT_EQ(watcher.seen()[0].icon, QMessageBox::NoIcon);
-    EXPECT_FALSE(window.game().selection().held());
+    EXPECT_FALSE(form.game().selection().held());
 }
 
 TEST_F(MessageBoxTest, RulesBoxLeavesTheTableAndTheMenuUsable)

@@ -36,7 +36,7 @@ TEST_P(ReleaseTest, ReachesTheGameAtTheTablesPoint)
 
     release(each.point, each.button);
 
-    const Selection& held = window.game().selection();
+    const Selection& held = form.game().selection();
     switch (each.effect) {
     case Effect::Dealt:
         EXPECT_EQ(storeCount(), storeBefore + 1);
@@ -77,18 +77,18 @@ class ReleaseBoundaryTest : public WindowFixture, public ::testing::Test {
 protected:
     std::string placeAt(QPoint point)
     {
-        window.game().newDeal(); // drops what the last point picked up
-        window.game().table().clear();
+        form.game().newDeal(); // drops what the last point picked up
+        form.game().table().clear();
         for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
             put(AceRow, pile, Clubs, pile);
         for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
             put(WorkZone, pile, Hearts, pile);
         put(Store, StorePile, Diamonds, King);
-        const int deckBefore = window.game().deck().count();
+        const int deckBefore = form.game().deck().count();
 
         release(point);
-        const Selection& held = window.game().selection();
-        if (window.game().deck().count() != deckBefore)
+        const Selection& held = form.game().selection();
+        if (form.game().deck().count() != deckBefore)
             return "deck";
         if (!held.held())
             return "miss";

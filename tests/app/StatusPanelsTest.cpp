@@ -57,13 +57,13 @@ TEST_F(StatusPanelsTest, PanelsShowWhatTheGameWrites)
 
 TEST_F(StatusPanelsTest, NewGameRewritesPanelZeroAndLeavesPanelOne)
 {
-    window.setStatusText(0, "Можно положить карту");
-    window.setStatusText(1, "Бесконечный обмен");
+    form.setStatusText(0, "Можно положить карту");
+    form.setStatusText(1, "Бесконечный обмен");
     release({730, 60});
     choose("New_Game");
     EXPECT_EQ(panel(0), QString::fromUtf8(texts::newGameStatus.data()));
     EXPECT_EQ(panel(1), QStringLiteral("Бесконечный обмен"));
-    EXPECT_EQ(window.game().deck().count(), Deck::Size - WorkZonePiles - 1);
+    EXPECT_EQ(form.game().deck().count(), Deck::Size - WorkZonePiles - 1);
     EXPECT_EQ(storeCount(), 1);
 }
 

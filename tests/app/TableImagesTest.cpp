@@ -43,7 +43,7 @@ protected:
 
     int topIndex(std::int32_t area, std::int32_t pile) const
     {
-        return window.game().table().topImageIndex(area, pile);
+        return form.game().table().topImageIndex(area, pile);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(TableImagesTest, AfterADealEveryPlaceShowsItsImage)
     for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
         expectPlaceShows(table, layout::aceRowPlace(pile), EmptyAceImage, "aces row");
     for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile) {
-        ASSERT_TRUE(window.game().table().hasCards(WorkZone, pile));
+        ASSERT_TRUE(form.game().table().hasCards(WorkZone, pile));
         expectPlaceShows(table, layout::workZonePlace(pile), topIndex(WorkZone, pile), "work zone");
     }
     expectPlaceShows(table, layout::StorePlace, topIndex(Store, StorePile), "store");
@@ -71,11 +71,11 @@ TEST_F(TableImagesTest, AfterAMoveTheEmptiedPileAndTheTargetShowTheirNewState)
     put(WorkZone, 7, Hearts, 3);
     put(AceRow, 2, Spades, King);
     put(Store, StorePile, Clubs, 9);
-    window.redrawTable();
+    form.redrawTable();
 
     release(inside(layout::workZonePlace(7)));
     release(inside(layout::workZonePlace(0)));
-    ASSERT_FALSE(window.game().table().hasCards(WorkZone, 7));
+    ASSERT_FALSE(form.game().table().hasCards(WorkZone, 7));
 
     const QImage table = shot();
     expectPlaceShows(table, layout::workZonePlace(0), Hearts * RankCount + 3, "four of hearts moved on");
@@ -107,11 +107,11 @@ TEST_F(TableImagesTest, StoreAndDeckShowWhatIsLeftOfThem)
         clearTable();
         if (each.deckCards > 0) {
             Random random;
-            window.game().deck().shuffle(random);
+            form.game().deck().shuffle(random);
         }
         if (each.storeCard)
             put(Store, StorePile, Diamonds, 11);
-        window.redrawTable();
+        form.redrawTable();
         const QImage table = shot();
         expectPlaceShows(table, layout::StorePlace, each.storeImage, "store");
         expectPlaceShows(table, layout::DeckPlace, each.deckImage, "deck");
@@ -121,11 +121,11 @@ TEST_F(TableImagesTest, StoreAndDeckShowWhatIsLeftOfThem)
 TEST_F(TableImagesTest, DealingTheLastCardShowsTheDeckUsedUp)
 {
     BoxWatcher watcher;
-    while (window.game().deck().hasCards())
+    while (form.game().deck().hasCards())
         release({730, 60});
     const QImage table = shot();
     expectPlaceShows(table, layout::DeckPlace, ExhaustedImage, "deck");
-    if (window.game().table().hasCards(Store, StorePile))
+    if (form.game().table().hasCards(Store, StorePile))
         expectPlaceShows(table, layout::StorePlace, topIndex(Store, StorePile), "store");
 }
 
@@ -134,7 +134,7 @@ TEST_F(TableImagesTest, PickingUpChangesNothingOnTheScreen)
     const QImage before = shot();
     release(inside(layout::workZonePlace(4)));
     release({730, 170});
-    ASSERT_TRUE(window.game().selection().held());
+    ASSERT_TRUE(form.game().selection().held());
     EXPECT_TRUE(shot() == before);
 }
 

@@ -6,8 +6,10 @@
 #include "app/MainUnit.h"
 #include "engine/Clock.h"
 #include "engine/Layout.h"
-#include "platform/DrawingSurface.h"
-#include "platform/StatusBar.h"
+#include "platform/qt/DrawingSurface.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/ImageList.h"
+#include "platform/qt/StatusBar.h"
 
 #include <QAction>
 #include <QTest>
@@ -20,12 +22,12 @@ namespace kestrune::test {
 // go in as the window system delivers them, at points of the table.
 class WindowFixture {
 protected:
-    WindowFixture() : clock(1'000'000'000), window(clock)
+    WindowFixture() : clock(1'000'000'000), form(clock), window(form.window())
     {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        surface = window.findChild<platform::DrawingSurface*>(QStringLiteral("Surface"));
-        statusBar = window.findChild<platform::StatusBar*>(QStringLiteral("StatusBar"));
+        surface = window.findChild<platform::qt::DrawingSurface*>(QStringLiteral("Surface"));
+        statusBar = window.findChild<platform::qt::StatusBar*>(QStringLiteral("StatusBar"));
         EXPECT_NE(surface, nullptr);
         EXPECT_NE(statusBar, nullptr);
     }
@@ -42,26 +44,27 @@ protected:
         action->trigger();
     }
 
-    int storeCount() const { return window.game().table().count(Store, StorePile); }
+    int storeCount() const { return form.game().table().count(Store, StorePile); }
     QString panel(int index) const { return statusBar->panelText(index); }
 
     // Empties the table and the deck, for a position laid out pile by pile.
     void clearTable()
     {
-        window.game().table().clear();
-        window.game().deck().clear();
+        form.game().table().clear();
+        form.game().deck().clear();
     }
     void put(std::int32_t area, std::int32_t pile, std::int32_t suit, std::int32_t rank)
     {
         Card card;
         initCard(card, suit, rank);
-        window.game().table().pushCard(area, pile, card);
+        form.game().table().pushCard(area, pile, card);
     }
 
     ManualClock clock;
-    TForm1 window;
-    platform::DrawingSurface* surface = nullptr;
-    platform::StatusBar* statusBar = nullptr;
+    TForm1 form;
+    platform::FormWindow& window;
+    platform::qt::DrawingSurface* surface = nullptr;
+    platform::qt::StatusBar* statusBar = nullptr;
 };
 
 inline QPoint inside(layout::Point place)

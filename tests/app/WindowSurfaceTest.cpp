@@ -91,7 +91,7 @@ TEST_F(WindowSurfaceTest, ResizingMovesNothing)
 
     // The part of the table still inside the window keeps answering.
     release(inside(layout::workZonePlace(1)));
-    EXPECT_TRUE(window.game().selection().held());
+    EXPECT_TRUE(form.game().selection().held());
 }
 
 TEST_F(WindowSurfaceTest, ReleasesOnTheStatusBarReachNothingEvenOverAPile)
@@ -104,17 +104,17 @@ TEST_F(WindowSurfaceTest, ReleasesOnTheStatusBarReachNothingEvenOverAPile)
     ASSERT_TRUE(layout::inCardRect({15, 217}, onTable.x(), onTable.y())) << onTable.y();
 
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onBar);
-    EXPECT_FALSE(window.game().selection().held());
+    EXPECT_FALSE(form.game().selection().held());
     release(inside(layout::workZonePlace(1)));
-    EXPECT_TRUE(window.game().selection().held());
+    EXPECT_TRUE(form.game().selection().held());
 }
 
 TEST_F(WindowSurfaceTest, ImagesAreKeptAtTheWindowsPixelRatio)
 {
     const qreal ratio = window.devicePixelRatioF();
-    ASSERT_EQ(window.images().count(), images::ImageCount);
-    EXPECT_EQ(window.images().devicePixelRatio(), ratio);
-    EXPECT_EQ(window.images().image(0).size(),
+    ASSERT_EQ(form.images().count(), images::ImageCount);
+    EXPECT_EQ(form.images().devicePixelRatio(), ratio);
+    EXPECT_EQ(platform::qt::pixmap(form.images(), 0).size(),
               QSize(qRound(images::ImageWidth * ratio), qRound(images::ImageHeight * ratio)));
 }
 

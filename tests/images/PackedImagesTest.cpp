@@ -4,7 +4,7 @@
 #include "images/AppIcon.h"
 #include "images/CardArt.h"
 #include "images/CardImages.h"
-#include "images/PackedImages.h"
+#include "images/PackedQImage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,14 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/MessageBoxes.h"
+#include "platform/qt/DrawingSurface.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/MessageBoxes.h"
+#include "platform/qt/StatusBar.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -21,14 +27,27 @@ namespace {
 
 using platform::Application;
 using platform::Form;
+using platform::FormWindow;
+
+void buildMenuAndBars(FormWindow& window)
+{
+    window.menuBar()->addMenu(QStringLiteral("Игра"));
+    window.setCentralWidget(new QWidget);
+    window.setStatusBar(new QStatusBar);
+}
+
+const platform::FormDescription withMenu{"WithMenu", buildMenuAndBars};
 
 std::unique_ptr<Form> formWithMenu()
 {
-    auto form = std::make_unique<Form>();
-    form->menuBar()->addMenu(QStringLiteral("Игра"));
-    form->setCentralWidget(new QWidget);
-    form->setStatusBar(new QStatusBar);
-    return form;
+    return std::make_unique<Form>(withMenu);
+}
+
+std::unique_ptr<FormWindow> windowWithMenu()
+{
+    auto window = std::make_unique<FormWindow>();
+    buildMenuAndBars(*window);
+    return window;
 }
 
 TEST(Application, FaultWhileCreatingTheMainFormIsShownAndTheRunEndsWithZero)
@@ -62,10 +81,10 @@ TEST(Application, ClosingTheMainFormEndsTheRunAndClosesBoxesWithoutOwner)
     Form* shown = nullptr;
     bool wasVisible = false;
     QTimer::singleShot(0, [&] {
-        wasVisible = shown && shown->isVisible();
-        platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("текст"));
-        platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("текст"));
-        shown->close();
+        wasVisible = shown && shown->window().isVisible();
+        platform::showInformation("Правила игры", "текст");
+        platform::showInformation("Правила игры", "текст");
+        shown->window().close();
     });
     const int status = Application::run([&] {
         auto form = formWithMenu();
@@ -88,9 +107,39 @@ TEST(Application, TerminateEndsTheRunAfterTheCurrentEvent)
     EXPECT_TRUE(eventFinished);
 }
 
+// A surface, a status bar and a menu item, named as a Designer file names them.
+void buildNamedComponents(FormWindow& window)
+{
+    auto* surface = new platform::qt::DrawingSurface;
+    surface->setObjectName(QStringLiteral("Surface"));
+    window.setCentralWidget(surface);
+    auto* bar = new platform::qt::StatusBar;
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    window.setStatusBar(bar);
+    QAction* item = window.menuBar()->addMenu(QStringLiteral("Игра"))->addAction(QStringLiteral("Новая игра"));
+    item->setObjectName(QStringLiteral("New_Game"));
+}
+
+TEST(Form, ComponentsAreFoundByTheirNamesAndAnUnknownNameIsAnError)
+{
+    const platform::FormDescription named{"Named", buildNamedComponents};
+    Form form(named);
+    EXPECT_EQ(&dynamic_cast<QWidget&>(form.surface("Surface")), form.window().centralWidget());
+    EXPECT_EQ(&dynamic_cast<QWidget&>(form.statusBar("StatusBar")), form.window().statusBar());
+    int chosen = 0;
+    form.onClick("New_Game", [&] { ++chosen; });
+    form.window().findChild<QAction*>(QStringLiteral("New_Game"))->trigger();
+    EXPECT_EQ(chosen, 1);
+
+    // A name the description does not have, or has for another kind.
+    EXPECT_THROW(form.surface("Surfase"), std::out_of_range);
+    EXPECT_THROW(form.statusBar("Surface"), std::out_of_range);
+    EXPECT_THROW(form.onClick("New_Gmae", [] {}), std::out_of_range);
+}
+
 TEST(Form, ClientSizeIsTheAreaBelowTheMenuBar)
 {
-    auto form = formWithMenu();
+    auto form = windowWithMenu();
     form->setClientWidth(785);
     form->setClientHeight(492);
     form->applyClientSize();
@@ -102,7 +151,7 @@ TEST(Form, ClientSizeIsTheAreaBelowTheMenuBar)
 
 TEST(Form, WithoutMaximizeButtonKeepsMinimizeAndClose)
 {
-    Form form;
+    FormWindow form;
     form.setMaximizeButton(false);
     EXPECT_FALSE(form.maximizeButton());
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -113,7 +162,7 @@ TEST(Form, WithoutMaximizeButtonKeepsMinimizeAndClose)
 
 TEST(Form, DesktopCentredFormIsShownInTheMiddleOfTheScreen)
 {
-    auto form = formWithMenu();
+    auto form = windowWithMenu();
     form->resize(401, 301);
     form->setDesktopCenter(true);
     form->present();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BoxWatcher.h"
 
-#include "platform/DrawingSurface.h"
+#include "platform/qt/DrawingSurface.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -15,7 +15,7 @@
 namespace kestrune::test {
 namespace {
 
-using platform::DrawingSurface;
+using platform::qt::DrawingSurface;
 using platform::MouseButton;
 
 struct Release {

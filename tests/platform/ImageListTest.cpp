@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Canvas.h"
-#include "platform/ImageList.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ImageList.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,26 +12,24 @@
 namespace kestrune::test {
 namespace {
 
-using platform::Canvas;
+using platform::qt::Canvas;
 using platform::ImageList;
 
 // Image n is a 4 x 3 logical block of grey n * 40, with its top-left device
 // pixel black, so a copy that was scaled up or shifted shows.
-QPixmap paintBlock(int index, qreal ratio)
+platform::Image paintBlock(int index, double ratio)
 {
     QImage image(qRound(4 * ratio), qRound(3 * ratio), QImage::Format_RGB32);
     image.fill(QColor(index * 40, index * 40, index * 40));
     image.setPixelColor(0, 0, Qt::black);
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    return platform::qt::fromQImage(image);
 }
 
 class ImageListTest : public ::testing::Test {
 protected:
     ImageListTest()
     {
-        images.fill(3, [this](int index, qreal ratio) {
+        images.fill(3, [this](int index, double ratio) {
             painted.push_back({index, ratio});
             return paintBlock(index, ratio);
         }, 1.0);
@@ -65,7 +63,7 @@ TEST_F(ImageListTest, EachImageIsPaintedOnceWhenFirstNeededAtTheRatioGiven)
     ASSERT_EQ(images.count(), 3);
     EXPECT_TRUE(painted.empty());
     for (int index : {2, 0, 2, 1, 0})
-        EXPECT_EQ(images.image(index).devicePixelRatio(), 1.0);
+        EXPECT_EQ(platform::qt::pixmap(images, index).devicePixelRatio(), 1.0);
     ASSERT_EQ(painted.size(), 3u);
     const int order[] = {2, 0, 1};
     for (std::size_t n = 0; n < 3; ++n) {
@@ -85,7 +83,7 @@ TEST_F(ImageListTest, DrawsTheImageAtItsLogicalPointPixelForPixel)
 
 TEST_F(ImageListTest, OnAScreenOfAnotherRatioTheSetIsPaintedAnewForIt)
 {
-    images.image(1);
+    platform::qt::pixmap(images, 1);
     const QImage shot = drawAt(2.0, 1);
     EXPECT_EQ(images.devicePixelRatio(), 2.0);
     ASSERT_EQ(painted.size(), 2u);
@@ -110,15 +108,13 @@ TEST(ImageListAtFractionalRatio, ImageIsCopiedWholeFromTheNearestDevicePixel)
     // the point (91, 15) falls on device pixel (136.5, 22.5).
     const qreal ratio = 1.5;
     ImageList images;
-    images.fill(1, [](int, qreal r) {
+    images.fill(1, [](int, double r) {
         QImage image(qRound(71 * r), qRound(96 * r), QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
                 image.setPixelColor(x, y, QColor(x, y, 100));
         }
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setDevicePixelRatio(r);
-        return pixmap;
+        return platform::qt::fromQImage(image);
     }, ratio);
     QImage target(300, 200, QImage::Format_RGB32);
     target.setDevicePixelRatio(ratio);
@@ -131,7 +127,7 @@ TEST(ImageListAtFractionalRatio, ImageIsCopiedWholeFromTheNearestDevicePixel)
         images.draw(canvas, 91, 15, 0);
         canvas.endPaint();
     }
-    const QImage expected = images.image(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = platform::qt::pixmap(images, 0).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(target.copy(137, 23, expected.width(), expected.height()) == expected);
 }
 

@@ -2,7 +2,7 @@
 #include "BoxWatcher.h"
 
 #include "platform/Application.h"
-#include "platform/MessageBoxes.h"
+#include "platform/qt/MessageBoxes.h"
 
 #include <QWidget>
 #include <QTest>
@@ -21,7 +21,7 @@ TEST(MessageBoxes, SimpleBoxIsModalCaptionedWithTheTitleWithOneOkAndNoIcon)
     QWidget owner;
     owner.show();
     BoxWatcher watcher;
-    platform::showMessage(&owner, QStringLiteral("Ходов больше нет."));
+    platform::qt::showMessage(&owner, QStringLiteral("Ходов больше нет."));
 
     ASSERT_EQ(watcher.seen().size(), 1u);
     const SeenBox& box = watcher.seen()[0];
@@ -47,9 +47,9 @@ TEST(MessageBoxes, BoxShownAgainCarriesEachTextAtItsOwnWidth)
         boxes.push_back(&box);
     });
     const QString longLine = QStringLiteral("Пасьянс написан для двух колод: сто четыре карты, восемь рядов тузов и двенадцать рабочих рядов.");
-    platform::showMessage(&owner, longLine);
-    platform::showMessage(&owner, QStringLiteral("Туз"));
-    platform::showMessage(&owner, longLine);
+    platform::qt::showMessage(&owner, longLine);
+    platform::qt::showMessage(&owner, QStringLiteral("Туз"));
+    platform::qt::showMessage(&owner, longLine);
 
     ASSERT_EQ(watcher.seen().size(), 3u);
     EXPECT_EQ(watcher.seen()[0].text, longLine);
@@ -64,15 +64,15 @@ TEST(MessageBoxes, BoxShownAgainCarriesEachTextAtItsOwnWidth)
 TEST(MessageBoxes, TextThatLooksLikeMarkupIsShownAsWritten)
 {
     BoxWatcher watcher;
-    platform::showMessage(nullptr, QStringLiteral("<b>туз</b>"));
+    platform::qt::showMessage(nullptr, QStringLiteral("<b>туз</b>"));
     ASSERT_EQ(watcher.seen().size(), 1u);
     EXPECT_EQ(watcher.seen()[0].text, QStringLiteral("<b>туз</b>"));
 }
 
 TEST(MessageBoxes, InformationBoxReturnsAtOnceAndLeavesEveryWindowUsable)
 {
-    platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("первая"));
-    platform::showInformation(QStringLiteral("Правила игры"), QStringLiteral("вторая"));
+    platform::qt::showInformation(QStringLiteral("Правила игры"), QStringLiteral("первая"));
+    platform::qt::showInformation(QStringLiteral("Правила игры"), QStringLiteral("вторая"));
 
     const auto boxes = ownerlessBoxes();
     ASSERT_EQ(boxes.size(), 2u);
@@ -107,7 +107,7 @@ TEST(MessageBoxes, ErrorBoxShowsTheMessageOfAStandardExceptionAndNothingElse)
     for (const ExceptionCase& each : cases) {
         SCOPED_TRACE(each.name);
         BoxWatcher watcher;
-        platform::showException(each.exception);
+        platform::qt::showException(each.exception);
         ASSERT_EQ(watcher.seen().size(), 1u);
         const SeenBox& box = watcher.seen()[0];
         EXPECT_EQ(box.caption, QStringLiteral("Kestrune"));
@@ -128,7 +128,7 @@ TEST(MessageBoxes, ErrorIconIsDrawnAtTheScreensPixelRatio)
         icon = box.iconPixmap();
         ratio = box.devicePixelRatioF();
     });
-    platform::showException(std::make_exception_ptr(std::runtime_error("сбой")));
+    platform::qt::showException(std::make_exception_ptr(std::runtime_error("сбой")));
     ASSERT_EQ(watcher.seen().size(), 1u);
     EXPECT_EQ(watcher.seen()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(icon.devicePixelRatio(), ratio);

@@ -2,6 +2,8 @@
 // Widgets need the application object before the first test builds one.
 #include "platform/Application.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -12,6 +14,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     kestrune::platform::Application application(argc, argv);
-    kestrune::platform::Application::setTitle(QStringLiteral("Kestrune"));
+    kestrune::platform::Application::setTitle("Kestrune");
     return RUN_ALL_TESTS();
 }

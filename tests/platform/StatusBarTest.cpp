@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/StatusBar.h"
+#include "platform/qt/StatusBar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,7 +13,7 @@
 namespace kestrune::test {
 namespace {
 
-using platform::StatusBar;
+using platform::qt::StatusBar;
 
 class StatusBarTest : public ::testing::Test {
 protected:
@@ -54,13 +54,16 @@ TEST_F(StatusBarTest, FirstPanelHasItsWidthAtTheLeftAndTheSecondTakesTheRest)
 
 TEST_F(StatusBarTest, EachPanelKeepsItsTextUntilItIsSetAgain)
 {
+    // As the window sets them: UTF-8, through the toolkit-neutral bar.
+    platform::StatusBar& neutral = *bar;
     EXPECT_TRUE(bar->panelText(0).isEmpty());
     EXPECT_TRUE(bar->panelText(1).isEmpty());
-    bar->setPanelText(0, QStringLiteral("Новая игра..."));
-    bar->setPanelText(1, QStringLiteral("Зацикливание"));
-    bar->setPanelText(0, QStringLiteral("Игра окончена..."));
+    neutral.setText(0, "Новая игра...");
+    neutral.setText(1, "Зацикливание");
+    neutral.setText(0, "Игра окончена...");
     EXPECT_EQ(bar->panelText(0), QStringLiteral("Игра окончена..."));
     EXPECT_EQ(bar->panelText(1), QStringLiteral("Зацикливание"));
+    EXPECT_EQ(neutral.text(1), "Зацикливание");
 }
 
 TEST_F(StatusBarTest, LongTextIsCutOffInsteadOfWideningThePanelAndShownWholeByThePointer)
@@ -77,6 +80,9 @@ TEST_F(StatusBarTest, ThereAreOnlyTwoPanels)
 {
     EXPECT_THROW(bar->setPanelText(2, QStringLiteral("x")), std::out_of_range);
     EXPECT_THROW(bar->setPanelText(-1, QStringLiteral("x")), std::out_of_range);
+    platform::StatusBar& neutral = *bar;
+    EXPECT_THROW(neutral.setText(2, "x"), std::out_of_range);
+    EXPECT_THROW(neutral.text(2), std::out_of_range);
 }
 
 } // namespace

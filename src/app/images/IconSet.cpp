@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "images/CardImages.h"
-#include "images/PackedImages.h"
+#include "images/PackedQImage.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -3,18 +3,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace kestrune::images {
 
-QImage unpackImage(const PackedImage& packed, QImage::Format format)
+bool unpackPixels(const PackedImage& packed, std::span<std::uint32_t> pixels)
 {
-    QImage image(packed.width, packed.height, format);
-    // A 32-bit image's rows follow each other without padding, so the runs
-    // may fill it as one row.
-    if (image.isNull() || image.depth() != 32 || image.bytesPerLine() != qsizetype{packed.width} * 4)
-        return {};
-    auto* pixel = reinterpret_cast<QRgb*>(image.bits());
-    const QRgb* const end = pixel + image.sizeInBytes() / 4;
+    if (packed.width <= 0 || packed.height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(packed.width) * static_cast<std::size_t>(packed.height))
+        return false;
+    std::uint32_t* pixel = pixels.data();
+    const std::uint32_t* const end = pixel + pixels.size();
     const std::span<const unsigned char> runs = packed.runs;
     const std::size_t runBytes = packed.colours.size() > 256 ? 3 : 2;
     std::size_t at = 0;
@@ -24,10 +23,19 @@ QImage unpackImage(const PackedImage& packed, QImage::Format format)
         if (runBytes == 3)
             colour |= std::size_t{runs[at + 2]} << 8;
         if (colour >= packed.colours.size() || end - pixel < length)
-            return {};
+            return false;
         pixel = std::fill_n(pixel, length, packed.colours[colour]);
     }
-    if (pixel != end || at != runs.size())
+    return pixel == end && at == runs.size();
+}
+
+platform::Image unpackImage(const PackedImage& packed)
+{
+    if (packed.width <= 0 || packed.height <= 0)
+        return {};
+    platform::Image image{packed.width, packed.height,
+                          std::vector<std::uint32_t>(static_cast<std::size_t>(packed.width) * packed.height)};
+    if (!unpackPixels(packed, image.pixels))
         return {};
     return image;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QImage>
+#include "platform/Image.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace kestrune::images {
@@ -20,12 +21,18 @@ inline constexpr std::array<int, 7> IconSizes = {16, 24, 32, 48, 64, 128, 256};
 struct PackedImage {
     int width;
     int height;
-    // Every colour of the image as its pixels hold it, in QImage's order.
-    std::span<const QRgb> colours;
+    // Every colour of the image as its pixels hold it, 0xAARRGGBB.
+    std::span<const std::uint32_t> colours;
     // Row after row without padding: each run is one byte of its length
     // less one, then its colour's index, one byte where there are at most
     // 256 colours and two (low byte first) where there are more.
     std::span<const unsigned char> runs;
+};
+
+// The card set drawn for one device pixel ratio.
+struct PackedCardSet {
+    double devicePixelRatio;
+    std::span<const PackedImage> images;
 };
 
 // The card set at ratio 1, in the set's order, and the icon at IconSizes:
@@ -33,10 +40,13 @@ struct PackedImage {
 // other ratio, so the window shows without waiting for them to be drawn.
 std::span<const PackedImage> packedCardImages();
 std::span<const PackedImage> packedIconImages();
+// Every card set the build drew, ratio 1 first, then by rising ratio.
+std::span<const PackedCardSet> packedCardSets();
 
-// The image with its pixels in `format`, the 32-bit format it was drawn in.
-// A null image if the runs do not cover it exactly or name a colour it does
-// not have.
-QImage unpackImage(const PackedImage& packed, QImage::Format format);
+// Fills `pixels`, row after row; false if the runs
+// do not cover the image exactly or name a colour it does not have.
+bool unpackPixels(const PackedImage& packed, std::span<std::uint32_t> pixels);
+// The picture, or a null one where the runs do not fit it.
+platform::Image unpackImage(const PackedImage& packed);
 
 } // namespace kestrune::images
