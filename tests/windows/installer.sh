@@ -127,12 +127,16 @@ started+=("$game")
 wait_for 30 xdotool search --name "^${title}\$" || fail "no window '$title'"
 window=$(xdotool search --name "^${title}\$" | head -n1)
 wait_for 10 sh -c "xwininfo -id $window | grep -q IsViewable" || fail "the window is not shown"
-# The table is drawn: the middle of the window is the table's green.
+# The table is drawn: the place that no pile takes (column 8 of the top
+# row) shows the table's green, and the deck beside it its back. The window
+# shot starts at the menu bar, whose height the point allows for: both
+# points lie mid-way down the top row's 96 pixels.
+pixel() { convert "$work/window.png" -format "%[pixel:p{$1,$2}]" info: 2>&1; }
 drawn() {
     import -window "$window" "$work/window.png" 2>/dev/null &&
-        [ "$(convert "$work/window.png" -gravity center -crop 40x40+0+0 +repage -format '%[pixel:p{20,20}]' info:)" = "srgb(0,128,0)" ]
+        [ "$(pixel 658 85)" = "srgb(0,128,0)" ] && [ "$(pixel 734 85)" != "srgb(0,128,0)" ]
 }
-wait_for 10 drawn || fail "the table is not drawn: $(convert "$work/window.png" -gravity center -crop 40x40+0+0 +repage -format '%[pixel:p{20,20}]' info: 2>&1)"
+wait_for 10 drawn || fail "the table is not drawn: the free place $(pixel 658 85), the deck $(pixel 734 85)"
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 || true
 wait_for 20 sh -c "! kill -0 $game" || fail "Alt+F4 did not end the program"
 status=0
