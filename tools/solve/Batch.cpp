@@ -14,6 +14,7 @@
 #include <iomanip>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -93,8 +94,13 @@ public:
 private:
     void work(std::size_t memoryBytes)
     {
-        Search search(memoryBytes, {!options_.rulesOnly, true});
+        const bool proves = provesLosses(options_);
+        Search search(proves ? memoryBytes - proofBytes(memoryBytes) : memoryBytes, searchRulesOf(options_));
+        std::optional<ClassSearch> proof;
+        if (proves)
+            proof.emplace(proofBytes(memoryBytes));
         const Budget budget{options_.nodes, std::chrono::seconds(options_.seconds)};
+        const ProofSearch proofSearch{proof ? &*proof : nullptr, {ProofNodes, budget.time}};
         for (;;) {
             const std::uint64_t index = next_.fetch_add(1);
             if (index >= options_.count)
@@ -102,7 +108,7 @@ private:
             const auto clock = static_cast<std::uint32_t>(options_.from + index);
             if (decided_.contains(clock))
                 continue;
-            const Decision decision = decide(search, dealOfClock(clock), budget, !options_.rulesOnly);
+            const Decision decision = decide(search, dealOfClock(clock), budget, !options_.rulesOnly, proofSearch);
             const SearchResult& result = decision.result;
             std::ostringstream line;
             line << clock << ',' << verdictWord(result.verdict) << ',' << result.nodes << ',' << decision.milliseconds << ','

@@ -17,11 +17,16 @@ const char* const helpText = R"help(Usage:
 A deal is decided as the game is played: every move is one the game accepts,
 and a line may not pass a position where the game would end. The verdict is
 the first line of standard output: "winnable" followed by the winning line as
-a replay script for kestrune-replay, "not winnable", or "unknown (nodes)",
-"unknown (memory)", "unknown (time)" when the budget ran out.
+a replay script for kestrune-replay, "not winnable" followed by a replay
+script that plays to a position where no move is left (when the search met
+one), or "unknown (nodes)", "unknown (memory)", "unknown (time)" when the
+budget ran out. What the search for wins leaves open goes to a search over
+classes of positions that moves undone at once join, under the rules alone;
+a loss there is a loss in the game too.
 
 A batch writes "clock,verdict,nodes,ms,length" and one line a deal as each
-finishes; progress and the summary go to standard error.
+finishes (nodes: the class search's positions and states included); progress
+and the summary go to standard error.
 
 Budget (for each deal; the memory is shared by all jobs of a batch):
   --nodes N        positions to store at most (default 8000000)
@@ -31,6 +36,10 @@ Rules:
   --rules-only     end a game only where no legal move at all is left, not
                    where the game's move finder finds none (its winning lines
                    may pass a position where the game itself would end)
+  --no-classes     leave open what the search for wins leaves open, instead
+                   of handing it to the search over classes of positions
+  --plain          the plain search alone: every legal move, no pruning, no
+                   classes (with --rules-only, the second check of a loss)
   --help           this text
 
 Exit status: 0 winnable (or a batch run to its end), 1 not winnable,
@@ -75,6 +84,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--rules-only") {
             o.rulesOnly = true;
+            continue;
+        }
+        if (name == "--no-classes") {
+            o.noClasses = true;
+            continue;
+        }
+        if (name == "--plain") {
+            o.plain = true;
             continue;
         }
         if (name == "--batch") {

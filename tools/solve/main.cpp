@@ -9,6 +9,7 @@
 
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,15 @@ int decideOne(const Options& options)
         }
         problem = std::move(script.problem);
     }
-    Search search(searchBytes(options), {!options.rulesOnly, true});
-    const Decision decision =
-        decide(search, problem, {options.nodes, std::chrono::seconds(options.seconds)}, !options.rulesOnly);
+    const std::size_t bytes = searchBytes(options);
+    const bool proves = provesLosses(options);
+    Search search(proves ? bytes - proofBytes(bytes) : bytes, searchRulesOf(options));
+    std::optional<ClassSearch> proof;
+    if (proves)
+        proof.emplace(proofBytes(bytes));
+    const Budget budget{options.nodes, std::chrono::seconds(options.seconds)};
+    const Decision decision = decide(search, problem, budget, !options.rulesOnly,
+                                     {proof ? &*proof : nullptr, {ProofNodes, budget.time}});
     const SearchResult& result = decision.result;
     if (decision.lineFailed) {
         std::cerr << "error: the winning line found does not replay to the win; this is a fault of the solver\n";
@@ -42,6 +49,11 @@ int decideOne(const Options& options)
         std::cout << kestrune::replay::formatCommand(command) << '\n';
     std::cout << std::flush;
     std::cerr << verdictLine(result.verdict) << ": " << result.nodes << " positions in " << decision.milliseconds << " ms";
+    if (decision.proof.classes > 0)
+        std::cerr << ", " << decision.proof.classes << " classes of " << decision.proof.members << " positions, "
+                  << decision.proof.states << " states";
+    if (result.verdict == Verdict::NotWinnable && decision.script.empty())
+        std::cerr << " (the search met no position where no move is left)";
     if (result.verdict == Verdict::Winnable)
         std::cerr << ", a line of " << result.line.size() << " moves"
                   << (options.rulesOnly ? " (under the rules alone: the game itself may end it early)" : "");
