@@ -87,44 +87,62 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
     states_.add(stateKey(first.table, first.fed, first.store));
     result.states = 1;
     std::vector<Frame> toEnd;
+    static const std::vector<std::uint32_t> aDeal{Classes::None};
+    enum Kind : std::uint8_t { Home, Placement, Deal, Back, Kinds };
     while (!line.empty()) {
         Frame& frame = line.back();
         const int top = storeTopOf(frame.store);
-        if (frame.exits == nullptr) {
-            frame.exits = top < 0 ? &noExits : &classes_.exits(frame.table, top);
-            frame.tableExits = &classes_.tableExits(frame.table);
-            if (classes_.exhausted())
-                return cutShort();
-            // The first state met where no move at all is left: the end of
-            // play that the report shows.
-            if (toEnd.empty() && frame.exits->empty() && frame.fed == deal.feedSize && classes_.stuck(frame.table))
-                toEnd = line;
-        }
-        // The aces row's moves first, cards home before cards back, then
-        // the store's card, then the deal.
-        const std::size_t tableMoves = frame.tableExits->size();
-        const std::size_t placements = tableMoves + frame.exits->size();
-        const std::size_t choices = placements + (frame.fed < deal.feedSize ? 1 : 0);
-        if (frame.next == choices) {
+        if (frame.kind == Kinds) {
             line.pop_back();
             continue;
         }
-        const std::size_t choice = frame.next++;
+        const std::vector<std::uint32_t>*& exits = frame.exits[frame.kind];
+        if (exits == nullptr) {
+            switch (frame.kind) {
+            case Home:
+                exits = &classes_.tableExits(frame.table, true);
+                break;
+            case Placement:
+                exits = top < 0 ? &noExits : &classes_.exits(frame.table, top);
+                // The first state met where no move at all is left: the end
+                // of play that the report shows.
+                if (toEnd.empty() && exits->empty() && frame.fed == deal.feedSize && classes_.stuck(frame.table))
+                    toEnd = line;
+                break;
+            case Deal:
+                exits = frame.fed < deal.feedSize ? &aDeal : &noExits;
+                break;
+            default:
+                exits = &classes_.tableExits(frame.table, false);
+                break;
+            }
+            if (classes_.exhausted())
+                return cutShort();
+        }
+        if (frame.next == exits->size()) {
+            ++frame.kind;
+            frame.next = 0;
+            continue;
+        }
         Frame next;
         next.store = frame.store;
         next.fed = frame.fed;
-        if (choice < tableMoves) {
-            next.table = (*frame.tableExits)[choice];
+        next.table = (*exits)[frame.next++];
+        switch (frame.kind) {
+        case Home:
+        case Back:
             next.by = Frame::By::AcesRow;
-        } else if (choice < placements) {
-            next.table = (*frame.exits)[choice - tableMoves];
+            break;
+        case Placement:
             next.store[static_cast<std::size_t>(top / 64)] &= ~(std::uint64_t{1} << (top % 64));
             next.by = Frame::By::Store;
-        } else {
+            break;
+        default:
             next.table = frame.table;
             next.fed = static_cast<std::uint8_t>(frame.fed + 1);
             next.store[static_cast<std::size_t>(frame.fed / 64)] |= std::uint64_t{1} << (frame.fed % 64);
             next.by = Frame::By::Deal;
+            break;
         }
         if (won(next, deal)) {
             line.push_back(next);

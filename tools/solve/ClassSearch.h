@@ -6,6 +6,7 @@
 #include "Search.h"
 #include "VisitedSet.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -57,10 +58,12 @@ private:
         // `table`, or a move of the aces row into `table`.
         enum class By : std::uint8_t { Start, Deal, Store, AcesRow };
         By by = By::Start;
-        // The choices: the exits of the aces row, then the store's top
-        // card's (none for an empty store), then the deal.
-        const std::vector<std::uint32_t>* exits = nullptr;
-        const std::vector<std::uint32_t>* tableExits = nullptr;
+        // The choices in the order tried, each kind worked out when the
+        // search comes to it: cards home, the store's top card (none for an
+        // empty store), the deal, cards taken back or moved along the aces
+        // row. A search that meets a win sooner stops sooner.
+        std::array<const std::vector<std::uint32_t>*, 4> exits{};
+        std::uint8_t kind = 0;
         std::uint32_t next = 0;
     };
 

@@ -208,20 +208,21 @@ const std::vector<std::uint32_t>& Classes::exits(std::uint32_t id, int slot)
     return exits_.emplace(cacheKey, std::move(found)).first->second;
 }
 
-const std::vector<std::uint32_t>& Classes::tableExits(std::uint32_t id)
+const std::vector<std::uint32_t>& Classes::tableExits(std::uint32_t id, bool home)
 {
     static const std::vector<std::uint32_t> cutShort;
-    if (const auto kept = tableExits_.find(id); kept != tableExits_.end())
+    const std::uint64_t cacheKey = std::uint64_t{id} << 1 | (home ? 1 : 0);
+    if (const auto kept = tableExits_.find(cacheKey); kept != tableExits_.end())
         return kept->second;
-    // Cards home first, then those taken back or moved along the aces row:
-    // a search that meets a win sooner stops sooner.
     std::vector<std::uint32_t> found;
-    const auto home = [](Move move) { return !move.isDeal() && areaOf(move.from) == WorkZone && areaOf(move.to) == AceRow; };
-    const auto back = [](Move move) { return !move.isDeal() && areaOf(move.from) == AceRow; };
-    if (!exitsOf(id, CompactState{}, home, found) || !exitsOf(id, CompactState{}, back, found))
+    const auto chosen = [home](Move move) {
+        return !move.isDeal() && move.from != PlaceOfStore &&
+               (home ? areaOf(move.from) == WorkZone && areaOf(move.to) == AceRow : areaOf(move.from) == AceRow);
+    };
+    if (!exitsOf(id, CompactState{}, chosen, found))
         return cutShort;
     exitEntries_ += found.size();
-    return tableExits_.emplace(id, std::move(found)).first->second;
+    return tableExits_.emplace(cacheKey, std::move(found)).first->second;
 }
 
 } // namespace kestrune::solve

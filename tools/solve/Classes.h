@@ -69,7 +69,8 @@ public:
     // The classes the moves of the aces row lead to from class `id`: a card
     // home, a card taken back, a card from one aces-row pile to another.
     // Complete only while exhausted() stays false.
-    const std::vector<std::uint32_t>& tableExits(std::uint32_t id);
+    // `home`: the moves of a card onto the aces row; else the others.
+    const std::vector<std::uint32_t>& tableExits(std::uint32_t id, bool home);
 
     // Whether every work-zone pile is a run down in suit from its bottom card.
     static bool tableIsRun(const DealCards& deal, const CompactState& state);
@@ -124,7 +125,7 @@ private:
     std::vector<Entry> table_;
     std::size_t used_ = 0;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> exits_;
-    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> tableExits_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> tableExits_;
     std::size_t exitEntries_ = 0;
 };
 
