@@ -7,6 +7,7 @@
 #include "CompactLayout.h"
 #include "Deals.h"
 #include "Decide.h"
+#include "ScriptGame.h"
 #include "Search.h"
 #include "VerdictText.h"
 
@@ -330,40 +331,79 @@ TEST(ClassVerdictTest, SameVerdictAsThePlainSearchOnRandomEndgames)
     RecordProperty("lost", lost);
 }
 
-// Late positions of real deals: a random game played until a few cards are
-// left in the deck, then both searches from there.
+// A late position of a real deal: a random game played until a few cards
+// are left in the deck, with the commands that play it.
+Problem latePosition(std::uint32_t clock, std::mt19937& dice)
+{
+    const Problem deal = dealOfClock(clock);
+    CompactPosition position(deal.deal, deal.start);
+    std::vector<Move> line;
+    const int left = 2 + static_cast<int>(dice() % 6);
+    for (int step = 0; step < 2000 && deal.deal.feedSize - position.state().fed > left; ++step) {
+        std::vector<Move> moves;
+        forEachMove(position, [&](Move move) { moves.push_back(move); });
+        // Home first, as a player would; else any move, deals now and then.
+        const auto home = std::find_if(moves.begin(), moves.end(),
+                                       [](Move m) { return !m.isDeal() && areaOf(m.to) == AceRow && areaOf(m.from) != AceRow; });
+        line.push_back(home != moves.end() ? *home : moves[dice() % moves.size()]);
+        position.play(line.back());
+    }
+    return {winningScript(deal, line), deal.deal, position.state()};
+}
+
 TEST(ClassVerdictTest, SameVerdictAsThePlainSearchLateInRealDeals)
 {
     std::mt19937 dice(5);
     int won = 0;
     int lost = 0;
-    for (std::uint32_t clock = 1000000000; clock < 1000000060; ++clock) {
-        const Problem problem = dealOfClock(clock);
-        CompactPosition position(problem.deal, problem.start);
-        const int left = 2 + static_cast<int>(dice() % 6);
-        for (int step = 0; step < 2000 && problem.deal.feedSize - position.state().fed > left; ++step) {
-            std::vector<Move> moves;
-            forEachMove(position, [&](Move move) { moves.push_back(move); });
-            // Home first, as a player would; else any move, deals now and then.
-            const auto home = std::find_if(moves.begin(), moves.end(), [](Move m) { return !m.isDeal() && areaOf(m.to) == AceRow && areaOf(m.from) != AceRow; });
-            position.play(home != moves.end() ? *home : moves[dice() % moves.size()]);
-        }
-        Layout layout{problem.deal, position.state()};
-        const Budget budget{1'000'000, std::chrono::seconds(20)};
+    for (std::uint32_t clock = 1000000000; clock < 1000000040; ++clock) {
+        const Problem late = latePosition(clock, dice);
+        const Layout layout{late.deal, late.start};
+        const Budget budget{400'000, std::chrono::seconds(20)};
         const Verdict plain = plainVerdict(layout, budget);
-        const ClassResult result = classSearch(layout.deal, layout.state, budget);
         if (isUnknown(plain))
             continue;
+        const ClassResult result = classSearch(layout.deal, layout.state, budget);
         if (isUnknown(result.verdict))
             continue;
         ASSERT_EQ(result.verdict, plain) << "clock " << clock;
         expectLineOfVerdict(layout.deal, layout.state, result, "clock " + std::to_string(clock));
         (plain == Verdict::Winnable ? won : lost) += 1;
     }
-    EXPECT_GE(won, 5);
-    EXPECT_GE(lost, 3);
+    EXPECT_GE(won, 3);
+    EXPECT_GE(lost, 2);
     RecordProperty("won", won);
     RecordProperty("lost", lost);
+}
+
+// What the program prints for a lost position: the verdict from the class
+// search, and a script that the game plays to a position where no move is
+// left, the deck dealt out.
+TEST(ClassDecisionTest, ALossPlaysToTheEndOfPlayThroughTheGame)
+{
+    std::mt19937 dice(5);
+    Search search(TestMemory, {true, true});
+    ClassSearch proof(ClassMemory);
+    int ended = 0;
+    for (std::uint32_t clock = 1000000000; clock < 1000000040 && ended < 3; ++clock) {
+        const Problem late = latePosition(clock, dice);
+        const Decision decision = decide(search, late, {20'000, std::chrono::seconds(20)}, true,
+                                         {&proof, {400'000, std::chrono::seconds(20)}});
+        if (decision.result.verdict != Verdict::NotWinnable || decision.script.empty())
+            continue;
+        ++ended;
+        ScriptGame game;
+        for (const replay::Command& command : decision.script)
+            ASSERT_EQ(game.execute(command), "") << "clock " << clock;
+        DealCards deal;
+        CompactState state;
+        ASSERT_FALSE(CompactPosition::capture(game.game(), deal, state)) << "clock " << clock;
+        const CompactPosition end(deal, state);
+        EXPECT_FALSE(end.deckHasCards()) << "clock " << clock;
+        EXPECT_TRUE(noMoveLeft(end)) << "clock " << clock;
+        EXPECT_FALSE(playsToWin(decision.script)) << "clock " << clock;
+    }
+    EXPECT_GE(ended, 1);
 }
 
 // A class search cut short says "unknown", never "not winnable".

@@ -100,7 +100,7 @@ private:
         if (proves)
             proof.emplace(proofBytes(memoryBytes));
         const Budget budget{options_.nodes, std::chrono::seconds(options_.seconds)};
-        const ProofSearch proofSearch{proof ? &*proof : nullptr, {ProofNodes, budget.time}};
+        const ProofSearch proofSearch{proof ? &*proof : nullptr, proofBudget(options_)};
         for (;;) {
             const std::uint64_t index = next_.fetch_add(1);
             if (index >= options_.count)

@@ -32,6 +32,9 @@ Budget (for each deal; the memory is shared by all jobs of a batch):
   --nodes N        positions to store at most (default 8000000)
   --memory MB      memory for the whole run, never exceeded (default 1024)
   --time SECONDS   wall time (default 30)
+  --proof-time SECONDS
+                   wall time of the class search, past that of the search
+                   for wins (default 3)
 Rules:
   --rules-only     end a game only where no legal move at all is left, not
                    where the game's move finder finds none (its winning lines
@@ -67,6 +70,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
     o.nodes = DefaultNodes;
     o.memoryMegabytes = DefaultMemoryMegabytes;
     o.seconds = DefaultSeconds;
+    o.proofSeconds = DefaultProofSeconds;
     const auto fail = [&](std::string why) {
         parsed.error = std::move(why);
         return parsed;
@@ -115,7 +119,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         const std::string* argument = value(1);
         if (name != "--clock" && name != "--jobs" && name != "--resume" && name != "--nodes" && name != "--memory" &&
-            name != "--time")
+            name != "--time" && name != "--proof-time")
             return fail("unknown option " + name + " (see --help)");
         if (!argument)
             return fail(name + " takes a value");
@@ -147,8 +151,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
             o.memoryMegabytes = *amount;
         } else {
             if (!amount || *amount == 0 || *amount > 1'000'000'000)
-                return fail("--time must be a whole number of seconds from 1");
-            o.seconds = *amount;
+                return fail(name + " must be a whole number of seconds from 1");
+            (name == "--time" ? o.seconds : o.proofSeconds) = *amount;
         }
     }
     if (sawClock && sawBatch)

@@ -23,6 +23,7 @@ struct Options {
     std::uint64_t nodes = 0;
     std::uint64_t memoryMegabytes = 0;
     std::uint64_t seconds = 0;
+    std::uint64_t proofSeconds = 0;
     bool rulesOnly = false;
     // No class search where the search for wins leaves a deal open.
     bool noClasses = false;
@@ -50,6 +51,10 @@ constexpr std::size_t searchBytes(const Options& options)
 // the search for wins keeps the rest, which holds its budget with room to spare.
 constexpr std::size_t proofBytes(std::size_t searchShare) { return searchShare / 2; }
 inline constexpr std::uint64_t ProofNodes = 100'000'000;
+// A few seconds a deal: the census has some forty deals the search for wins
+// leaves open, and two minutes to spare on two cores.
+inline constexpr std::uint64_t DefaultProofSeconds = 3;
+inline Budget proofBudget(const Options& options) { return {ProofNodes, std::chrono::seconds(options.proofSeconds)}; }
 
 inline SearchRules searchRulesOf(const Options& options) { return {!options.rulesOnly, !options.plain}; }
 inline bool provesLosses(const Options& options) { return !options.noClasses && !options.plain; }

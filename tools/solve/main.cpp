@@ -38,7 +38,7 @@ int decideOne(const Options& options)
         proof.emplace(proofBytes(bytes));
     const Budget budget{options.nodes, std::chrono::seconds(options.seconds)};
     const Decision decision = decide(search, problem, budget, !options.rulesOnly,
-                                     {proof ? &*proof : nullptr, {ProofNodes, budget.time}});
+                                     {proof ? &*proof : nullptr, proofBudget(options)});
     const SearchResult& result = decision.result;
     if (decision.lineFailed) {
         std::cerr << "error: the winning line found does not replay to the win; this is a fault of the solver\n";
