@@ -7,6 +7,7 @@
 #include "CompactLayout.h"
 #include "Deals.h"
 #include "Decide.h"
+#include "ExhaustiveSearch.h"
 #include "ScriptGame.h"
 #include "Search.h"
 #include "VerdictText.h"
@@ -150,11 +151,18 @@ TEST(UndoTest, EveryTableMoveCanBeUndoneAlongRandomGames)
     EXPECT_GT(tableMoves, 1000);
 }
 
-// The plain search: every legal move, every position told apart by its piles in order.
+// The plain search: every legal move, every position told apart by its
+// piles in order. The exhaustive search of the second check must say the same.
 Verdict plainVerdict(const Layout& layout, Budget budget)
 {
     static Search plain(TestMemory, {false, false});
-    return plain.run(layout.deal, layout.state, budget).verdict;
+    static ExhaustiveSearch exhaustive(TestMemory, false);
+    const Verdict verdict = plain.run(layout.deal, layout.state, budget).verdict;
+    const Verdict second = exhaustive.run(layout.deal, layout.state, budget).verdict;
+    if (!isUnknown(verdict) && !isUnknown(second)) {
+        EXPECT_EQ(second, verdict);
+    }
+    return verdict;
 }
 
 ClassResult classSearch(const DealCards& deal, const CompactState& state, Budget budget)

@@ -2,6 +2,7 @@
 #include "Batch.h"
 
 #include "Decide.h"
+#include "Solver.h"
 #include "Summary.h"
 #include "VerdictText.h"
 
@@ -14,7 +15,6 @@
 #include <iomanip>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -94,13 +94,7 @@ public:
 private:
     void work(std::size_t memoryBytes)
     {
-        const bool proves = provesLosses(options_);
-        Search search(proves ? memoryBytes - proofBytes(memoryBytes) : memoryBytes, searchRulesOf(options_));
-        std::optional<ClassSearch> proof;
-        if (proves)
-            proof.emplace(proofBytes(memoryBytes));
-        const Budget budget{options_.nodes, std::chrono::seconds(options_.seconds)};
-        const ProofSearch proofSearch{proof ? &*proof : nullptr, proofBudget(options_)};
+        Solver solver(options_, memoryBytes);
         for (;;) {
             const std::uint64_t index = next_.fetch_add(1);
             if (index >= options_.count)
@@ -108,7 +102,7 @@ private:
             const auto clock = static_cast<std::uint32_t>(options_.from + index);
             if (decided_.contains(clock))
                 continue;
-            const Decision decision = decide(search, dealOfClock(clock), budget, !options_.rulesOnly, proofSearch);
+            const Decision decision = solver.decide(dealOfClock(clock));
             const SearchResult& result = decision.result;
             std::ostringstream line;
             line << clock << ',' << verdictWord(result.verdict) << ',' << result.nodes << ',' << decision.milliseconds << ','

@@ -36,7 +36,12 @@ namespace kestrune::solve {
 // cards: symmetries of the moves, so a table and its images under them have
 // images of the same classes and the same verdict); the enumeration stores
 // every member's fingerprint with the number, so a table's class is the one
-// its fingerprint names, whichever member led there. A class is enumerated
+// its fingerprint names, whichever member led there (two tables share a
+// fingerprint by chance as rarely as two positions of the search for wins,
+// PositionKey.h). So every member of a class gets the same number, and two
+// tables get one number only if they are of one class: the number keeps
+// the verdict, and what the search learns at one member (its exits, the
+// states met) holds for all. A class is enumerated
 // once, when a search first reaches one of its members, and its exits are
 // worked out once and kept: the classes the moves of the aces row lead to,
 // and, per kind of card, the classes a card of the store leads to.

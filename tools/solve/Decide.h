@@ -3,6 +3,7 @@
 
 #include "ClassSearch.h"
 #include "Deals.h"
+#include "ExhaustiveSearch.h"
 #include "Search.h"
 
 #include <cstdint>
@@ -35,5 +36,7 @@ struct ProofSearch {
 // alone may pass a position where the game itself would end, so it is only
 // checked when `gameEnding` says the search kept to the game's ending.
 Decision decide(Search& search, const Problem& problem, Budget budget, bool gameEnding = true, ProofSearch proof = {});
+// The same with the exhaustive search alone (--plain).
+Decision decide(ExhaustiveSearch& search, const Problem& problem, Budget budget, bool gameEnding);
 
 } // namespace kestrune::solve

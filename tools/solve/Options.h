@@ -54,10 +54,6 @@ inline constexpr std::uint64_t ProofNodes = 100'000'000;
 // A few seconds a deal: the census has some forty deals the search for wins
 // leaves open, and two minutes to spare on two cores.
 inline constexpr std::uint64_t DefaultProofSeconds = 3;
-inline Budget proofBudget(const Options& options) { return {ProofNodes, std::chrono::seconds(options.proofSeconds)}; }
-
-inline SearchRules searchRulesOf(const Options& options) { return {!options.rulesOnly, !options.plain}; }
-inline bool provesLosses(const Options& options) { return !options.noClasses && !options.plain; }
 
 struct ParsedOptions {
     Options options;

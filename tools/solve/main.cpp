@@ -5,11 +5,11 @@
 #include "Decide.h"
 #include "Deals.h"
 #include "Options.h"
+#include "Solver.h"
 #include "VerdictText.h"
 
 #include <iostream>
 #include <new>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +30,8 @@ int decideOne(const Options& options)
         }
         problem = std::move(script.problem);
     }
-    const std::size_t bytes = searchBytes(options);
-    const bool proves = provesLosses(options);
-    Search search(proves ? bytes - proofBytes(bytes) : bytes, searchRulesOf(options));
-    std::optional<ClassSearch> proof;
-    if (proves)
-        proof.emplace(proofBytes(bytes));
-    const Budget budget{options.nodes, std::chrono::seconds(options.seconds)};
-    const Decision decision = decide(search, problem, budget, !options.rulesOnly,
-                                     {proof ? &*proof : nullptr, proofBudget(options)});
+    Solver solver(options, searchBytes(options));
+    const Decision decision = solver.decide(problem);
     const SearchResult& result = decision.result;
     if (decision.lineFailed) {
         std::cerr << "error: the winning line found does not replay to the win; this is a fault of the solver\n";
