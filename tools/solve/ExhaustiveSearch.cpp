@@ -12,9 +12,9 @@
 namespace kestrune::solve {
 
 namespace {
-// A tenth of the memory for the line being tried: a position and its moves a step.
-constexpr std::size_t StackShareTenths = 1;
-constexpr std::size_t FrameBytes = 256;
+// An eighth of the memory for the line being tried, the rest for the
+// positions met: a line can grow as long as the positions it meets.
+constexpr std::size_t StackShare = 8;
 constexpr std::uint64_t ClockInterval = 4096;
 // Every position told apart: piles in order, by whose cards they hold.
 constexpr KeyRules Exact{false, false, false};
@@ -22,8 +22,8 @@ constexpr KeyRules Exact{false, false, false};
 
 ExhaustiveSearch::ExhaustiveSearch(std::size_t memoryBytes, bool gameEnding)
     : gameEnding_(gameEnding),
-      maxFrames_(std::max<std::size_t>(memoryBytes / 10 * StackShareTenths / FrameBytes, 16)),
-      visited_(memoryBytes - memoryBytes / 10 * StackShareTenths)
+      maxFrames_(std::max<std::size_t>(memoryBytes / StackShare / sizeof(Frame), 16)),
+      visited_(memoryBytes - memoryBytes / StackShare)
 {
 }
 
@@ -32,46 +32,46 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
     const auto deadline = std::chrono::steady_clock::now() + budget.time;
     visited_.startSearch();
     SearchResult result;
-    const auto listed = [&](const CompactState& state) {
-        std::vector<Move> moves;
-        forEachMove(CompactPosition(deal, state), [&](Move move) { moves.push_back(move); });
-        return moves;
-    };
     const auto stop = [&](Verdict verdict) {
         result.verdict = verdict;
         return result;
     };
+    CompactPosition position(deal, start);
     result.nodes = 1;
-    if (CompactPosition(deal, start).allHome())
+    if (position.allHome())
         return stop(Verdict::Winnable);
-    visited_.add(fingerprintOf(CompactPosition(deal, start), Exact));
+    visited_.add(fingerprintOf(position, Exact));
     std::vector<Frame> line;
-    line.push_back({start, listed(start), 0});
+    line.reserve(std::min<std::size_t>(maxFrames_, std::size_t{1} << 20));
+    line.push_back({});
+    std::vector<Move> moves;
     while (!line.empty()) {
         Frame& frame = line.back();
-        if (frame.next == frame.moves.size()) {
+        moves.clear();
+        forEachMove(position, [&](Move move) { moves.push_back(move); });
+        if (frame.next == moves.size()) {
+            if (line.size() > 1)
+                position.undo(frame.move, frame.storeSlot);
             line.pop_back();
             continue;
         }
-        const Move move = frame.moves[frame.next++];
-        CompactPosition next(deal, frame.state);
-        next.play(move);
-        if (next.allHome()) {
+        const Move move = moves[frame.next++];
+        const int storeSlot = position.storeSlot();
+        position.play(move);
+        if (position.allHome()) {
             for (std::size_t i = 1; i < line.size(); ++i)
-                result.line.push_back(line[i - 1].moves[line[i - 1].next - 1]);
+                result.line.push_back(line[i].move);
             result.line.push_back(move);
             return stop(Verdict::Winnable);
         }
         // Where the game itself would end, play goes no further.
-        if (gameEnding_ && !next.deckHasCards() && !next.hasCards(Store, StorePile) && !findMove(next))
-            continue;
-        switch (visited_.add(fingerprintOf(next, Exact))) {
-        case VisitedSet::Added::Seen:
-            continue;
-        case VisitedSet::Added::Full:
+        const bool ends = gameEnding_ && !position.deckHasCards() && !position.hasCards(Store, StorePile) && !findMove(position);
+        const VisitedSet::Added added = ends ? VisitedSet::Added::Seen : visited_.add(fingerprintOf(position, Exact));
+        if (added == VisitedSet::Added::Full)
             return stop(Verdict::UnknownMemory);
-        case VisitedSet::Added::New:
-            break;
+        if (added == VisitedSet::Added::Seen) {
+            position.undo(move, storeSlot);
+            continue;
         }
         if (++result.nodes >= budget.nodes)
             return stop(Verdict::UnknownNodes);
@@ -79,7 +79,7 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
             return stop(Verdict::UnknownTime);
         if (line.size() == maxFrames_)
             return stop(Verdict::UnknownMemory);
-        line.push_back({next.state(), listed(next.state()), 0});
+        line.push_back({move, static_cast<std::int16_t>(storeSlot), 0});
     }
     result.reach = result.nodes;
     return stop(Verdict::NotWinnable);

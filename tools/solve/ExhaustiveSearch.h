@@ -6,6 +6,7 @@
 #include "VisitedSet.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace kestrune::solve {
@@ -23,10 +24,15 @@ public:
     SearchResult run(const DealCards& deal, const CompactState& start, Budget budget);
 
 private:
+    // One step of the line being tried: the move that led to it and which
+    // of its own moves to try next. The position itself is not kept: the
+    // search plays moves forward and takes them back, and lists a step's
+    // moves again each time it comes back to it, so a line as long as the
+    // positions it meets costs a few bytes a step.
     struct Frame {
-        CompactState state;
-        std::vector<Move> moves;
-        std::size_t next = 0;
+        Move move;
+        std::int16_t storeSlot = -1;
+        std::uint16_t next = 0;
     };
 
     bool gameEnding_;
