@@ -34,15 +34,16 @@ Budget (for each deal; the memory is shared by all jobs of a batch):
   --time SECONDS   wall time (default 30)
   --proof-time SECONDS
                    wall time of the class search, past that of the search
-                   for wins (default 3)
+                   for wins (default 2)
 Rules:
   --rules-only     end a game only where no legal move at all is left, not
                    where the game's move finder finds none (its winning lines
                    may pass a position where the game itself would end)
   --no-classes     leave open what the search for wins leaves open, instead
                    of handing it to the search over classes of positions
-  --plain          the plain search alone: every legal move, no pruning, no
-                   classes (with --rules-only, the second check of a loss)
+  --plain          one exhaustive depth-first search over every legal move
+                   with the whole budget: no pruning, no classes (with
+                   --rules-only, the second check of a loss)
   --help           this text
 
 Exit status: 0 winnable (or a batch run to its end), 1 not winnable,

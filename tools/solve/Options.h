@@ -51,9 +51,9 @@ constexpr std::size_t searchBytes(const Options& options)
 // the search for wins keeps the rest, which holds its budget with room to spare.
 constexpr std::size_t proofBytes(std::size_t searchShare) { return searchShare / 2; }
 inline constexpr std::uint64_t ProofNodes = 100'000'000;
-// A few seconds a deal: the census has some forty deals the search for wins
-// leaves open, and two minutes to spare on two cores.
-inline constexpr std::uint64_t DefaultProofSeconds = 3;
+// Two seconds a deal: a census of 10,000 deals leaves some forty open, and
+// those must fit in the minute or two it has to spare on two cores.
+inline constexpr std::uint64_t DefaultProofSeconds = 2;
 
 struct ParsedOptions {
     Options options;
