@@ -42,7 +42,9 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
         return stop(Verdict::Winnable);
     visited_.add(fingerprintOf(position, Exact));
     std::vector<Frame> line;
-    line.reserve(std::min<std::size_t>(maxFrames_, std::size_t{1} << 20));
+    // Taken at once, so that it never grows by copying past its share: the
+    // system gives the pages as the line reaches them.
+    line.reserve(maxFrames_);
     line.push_back({});
     std::vector<Move> moves;
     while (!line.empty()) {
