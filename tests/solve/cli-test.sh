@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # kestrune-solve through its command line: winning lines that kestrune-replay
-# plays to the win message, a batch and its resumption, and bad input that
-# gets one line of error and status 2.
+# plays to the win message, a loss whose script plays to the end of play, a
+# batch and its resumption, and bad input that gets one line of error and
+# status 2.
 # Usage: cli-test.sh KESTRUNE-SOLVE KESTRUNE-REPLAY
 set -uo pipefail
 solve="$1"
@@ -31,6 +32,16 @@ tail -n +2 "$work/half.out" | "$replay" | grep -qxF "$win" || fail "script: the 
 "$solve" --clock 1000000000 --nodes 50 >"$work/budget.out" 2>/dev/null
 status=$?
 [ "$status" -eq 3 ] && [ "$(cat "$work/budget.out")" = "unknown (nodes)" ] || fail "--nodes 50: status $status, $(cat "$work/budget.out")"
+
+# A lost position (late in a random game of a real deal): the class search
+# proves it, and the script after the verdict plays to where no move is left.
+"$solve" --nodes 20000 <"$(dirname "$0")/lost-late.replay" >"$work/lost.out" 2>/dev/null
+status=$?
+[ "$status" -eq 1 ] && [ "$(head -n 1 "$work/lost.out")" = "not winnable" ] || fail "lost: status $status, $(head -n 1 "$work/lost.out")"
+tail -n +2 "$work/lost.out" | "$replay" >"$work/lost.replayed" 2>&1 || fail "lost: the script does not replay"
+tail -n 1 "$work/lost.replayed" | grep -qxF 'message Ходов больше нет. Увы, пасьянс не сошелся.' || fail "lost: the script does not end the game"
+"$solve" --nodes 20000 --no-classes <"$(dirname "$0")/lost-late.replay" >/dev/null 2>&1
+[ $? -eq 3 ] || fail "lost: --no-classes decided it"
 
 # A batch, then the same batch resumed from its own CSV.
 "$solve" --batch 1000000000 6 --jobs 2 --nodes 20000 --memory 64 >"$work/batch.csv" 2>"$work/batch.err" || fail "batch: status $?"
@@ -66,6 +77,7 @@ bad "batch of nothing" '' --batch 1000000000 0
 bad "memory not a number" '' --clock 1 --memory lots
 bad "unknown option" '' --fast
 bad "jobs without a batch" '' --clock 1 --jobs 2
+bad "no time for the class search" '' --clock 1 --proof-time 0
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -2,6 +2,7 @@
 #include "Batch.h"
 
 #include "Decide.h"
+#include "Solver.h"
 #include "Summary.h"
 #include "VerdictText.h"
 
@@ -93,8 +94,7 @@ public:
 private:
     void work(std::size_t memoryBytes)
     {
-        Search search(memoryBytes, {!options_.rulesOnly, true});
-        const Budget budget{options_.nodes, std::chrono::seconds(options_.seconds)};
+        Solver solver(options_, memoryBytes);
         for (;;) {
             const std::uint64_t index = next_.fetch_add(1);
             if (index >= options_.count)
@@ -102,7 +102,7 @@ private:
             const auto clock = static_cast<std::uint32_t>(options_.from + index);
             if (decided_.contains(clock))
                 continue;
-            const Decision decision = decide(search, dealOfClock(clock), budget, !options_.rulesOnly);
+            const Decision decision = solver.decide(dealOfClock(clock));
             const SearchResult& result = decision.result;
             std::ostringstream line;
             line << clock << ',' << verdictWord(result.verdict) << ',' << result.nodes << ',' << decision.milliseconds << ','

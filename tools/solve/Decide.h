@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ClassSearch.h"
 #include "Deals.h"
+#include "ExhaustiveSearch.h"
 #include "Search.h"
 
 #include <cstdint>
@@ -17,12 +19,24 @@ struct Decision {
     std::vector<replay::Command> script;
     // A winning line that did not replay to the win: a fault of the solver.
     bool lineFailed = false;
+    // The class search's own figures, when it ran.
+    ClassResult proof;
+};
+
+// Where the search for wins leaves a problem open, a class search (when
+// given) decides it: a proof of loss, or a line to the win. For a lost
+// problem the script then plays to the end of play, where no move is left.
+struct ProofSearch {
+    ClassSearch* search = nullptr;
+    Budget budget;
 };
 
 // Searches the problem and checks a winning line by playing it through the
 // game, so that no "winnable" stands unproven. A line found under the rules
 // alone may pass a position where the game itself would end, so it is only
 // checked when `gameEnding` says the search kept to the game's ending.
-Decision decide(Search& search, const Problem& problem, Budget budget, bool gameEnding = true);
+Decision decide(Search& search, const Problem& problem, Budget budget, bool gameEnding = true, ProofSearch proof = {});
+// The same with the exhaustive search alone (--plain).
+Decision decide(ExhaustiveSearch& search, const Problem& problem, Budget budget, bool gameEnding);
 
 } // namespace kestrune::solve

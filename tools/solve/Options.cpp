@@ -17,20 +17,33 @@ const char* const helpText = R"help(Usage:
 A deal is decided as the game is played: every move is one the game accepts,
 and a line may not pass a position where the game would end. The verdict is
 the first line of standard output: "winnable" followed by the winning line as
-a replay script for kestrune-replay, "not winnable", or "unknown (nodes)",
-"unknown (memory)", "unknown (time)" when the budget ran out.
+a replay script for kestrune-replay, "not winnable" followed by a replay
+script that plays to a position where no move is left (when the search met
+one), or "unknown (nodes)", "unknown (memory)", "unknown (time)" when the
+budget ran out. What the search for wins leaves open goes to a search over
+classes of positions that moves undone at once join, under the rules alone;
+a loss there is a loss in the game too.
 
 A batch writes "clock,verdict,nodes,ms,length" and one line a deal as each
-finishes; progress and the summary go to standard error.
+finishes (nodes: the class search's positions and states included); progress
+and the summary go to standard error.
 
 Budget (for each deal; the memory is shared by all jobs of a batch):
   --nodes N        positions to store at most (default 8000000)
   --memory MB      memory for the whole run, never exceeded (default 1024)
   --time SECONDS   wall time (default 30)
+  --proof-time SECONDS
+                   wall time of the class search, past that of the search
+                   for wins (default 2)
 Rules:
   --rules-only     end a game only where no legal move at all is left, not
                    where the game's move finder finds none (its winning lines
                    may pass a position where the game itself would end)
+  --no-classes     leave open what the search for wins leaves open, instead
+                   of handing it to the search over classes of positions
+  --plain          one exhaustive depth-first search over every legal move
+                   with the whole budget: no pruning, no classes (with
+                   --rules-only, the second check of a loss)
   --help           this text
 
 Exit status: 0 winnable (or a batch run to its end), 1 not winnable,
@@ -58,6 +71,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
     o.nodes = DefaultNodes;
     o.memoryMegabytes = DefaultMemoryMegabytes;
     o.seconds = DefaultSeconds;
+    o.proofSeconds = DefaultProofSeconds;
     const auto fail = [&](std::string why) {
         parsed.error = std::move(why);
         return parsed;
@@ -75,6 +89,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--rules-only") {
             o.rulesOnly = true;
+            continue;
+        }
+        if (name == "--no-classes") {
+            o.noClasses = true;
+            continue;
+        }
+        if (name == "--plain") {
+            o.plain = true;
             continue;
         }
         if (name == "--batch") {
@@ -98,7 +120,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         const std::string* argument = value(1);
         if (name != "--clock" && name != "--jobs" && name != "--resume" && name != "--nodes" && name != "--memory" &&
-            name != "--time")
+            name != "--time" && name != "--proof-time")
             return fail("unknown option " + name + " (see --help)");
         if (!argument)
             return fail(name + " takes a value");
@@ -130,8 +152,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
             o.memoryMegabytes = *amount;
         } else {
             if (!amount || *amount == 0 || *amount > 1'000'000'000)
-                return fail("--time must be a whole number of seconds from 1");
-            o.seconds = *amount;
+                return fail(name + " must be a whole number of seconds from 1");
+            (name == "--time" ? o.seconds : o.proofSeconds) = *amount;
         }
     }
     if (sawClock && sawBatch)

@@ -23,7 +23,13 @@ struct Options {
     std::uint64_t nodes = 0;
     std::uint64_t memoryMegabytes = 0;
     std::uint64_t seconds = 0;
+    std::uint64_t proofSeconds = 0;
     bool rulesOnly = false;
+    // No class search where the search for wins leaves a deal open.
+    bool noClasses = false;
+    // The plain search alone: every legal move, no pruning, no classes; the
+    // second opinion on a loss the class search proved.
+    bool plain = false;
 };
 
 // Defaults a player's laptop bears: a gigabyte at most, half a minute a deal.
@@ -40,6 +46,14 @@ constexpr std::size_t searchBytes(const Options& options)
     const std::size_t budget = static_cast<std::size_t>(options.memoryMegabytes << 20);
     return budget > 2 * programBytes ? budget - programBytes : budget / 2;
 }
+
+// The class search's share of the memory of each search, and its budget:
+// the search for wins keeps the rest, which holds its budget with room to spare.
+constexpr std::size_t proofBytes(std::size_t searchShare) { return searchShare / 2; }
+inline constexpr std::uint64_t ProofNodes = 100'000'000;
+// Two seconds a deal: a census of 10,000 deals leaves some forty open, and
+// those must fit in the minute or two it has to spare on two cores.
+inline constexpr std::uint64_t DefaultProofSeconds = 2;
 
 struct ParsedOptions {
     Options options;

@@ -6,6 +6,7 @@
 #include "Decide.h"
 #include "Deals.h"
 #include "Options.h"
+#include "Solver.h"
 #include "VerdictText.h"
 
 #include <iostream>
@@ -30,9 +31,8 @@ int decideOne(const Options& options)
         }
         problem = std::move(script.problem);
     }
-    Search search(searchBytes(options), {!options.rulesOnly, true});
-    const Decision decision =
-        decide(search, problem, {options.nodes, std::chrono::seconds(options.seconds)}, !options.rulesOnly);
+    Solver solver(options, searchBytes(options));
+    const Decision decision = solver.decide(problem);
     const SearchResult& result = decision.result;
     if (decision.lineFailed) {
         std::cerr << "error: the winning line found does not replay to the win; this is a fault of the solver\n";
@@ -43,6 +43,11 @@ int decideOne(const Options& options)
         std::cout << kestrune::replay::formatCommand(command) << '\n';
     std::cout << std::flush;
     std::cerr << verdictLine(result.verdict) << ": " << result.nodes << " positions in " << decision.milliseconds << " ms";
+    if (decision.proof.classes > 0)
+        std::cerr << ", " << decision.proof.classes << " classes of " << decision.proof.members << " positions, "
+                  << decision.proof.states << " states";
+    if (result.verdict == Verdict::NotWinnable && decision.script.empty())
+        std::cerr << " (the search met no position where no move is left)";
     if (result.verdict == Verdict::Winnable)
         std::cerr << ", a line of " << result.line.size() << " moves"
                   << (options.rulesOnly ? " (under the rules alone: the game itself may end it early)" : "");
