@@ -174,19 +174,23 @@ def figures_table(ranges):
     return lines
 
 
+# Every deal decided but a handful: at most 5 of 10 000 left unknown.
+UNKNOWN_TARGET = 0.0005
+
+
 def targets(r):
     """The solver's own targets for a census of this size, met or not."""
     game_tally, wall_s = r.game_tally, float(r.info["game.wall_s"])
     if game_tally.deals < 10_000:
         return f"The solver's targets are set for 10 000 deals; {r.title} is smaller."
     if not r.info.get("budget.defaults"):
-        return ("The solver's targets (10 000 deals in under 10 minutes, unknown under 0.5 %) are set for "
+        return ("The solver's targets (10 000 deals in under 10 minutes, at most 0.05 % unknown) are set for "
                 f"its default budget; {r.title} used another, so they are not judged here.")
     per_10k = wall_s * 10_000 / game_tally.deals
     unknown_share = game_tally.unknown_total / game_tally.deals
     return (f"Targets on {r.title}: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} "
-            f"for 10 000 here: {'met' if per_10k < 600 else 'missed'}); unknown under 0.5 % "
-            f"({percent(unknown_share)}: {'met' if unknown_share < 0.005 else 'missed'}).")
+            f"for 10 000 here: {'met' if per_10k < 600 else 'missed'}); at most 0.05 % unknown "
+            f"({percent(unknown_share)}: {'met' if unknown_share <= UNKNOWN_TARGET else 'missed'}).")
 
 
 def summary(r):
