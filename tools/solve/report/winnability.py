@@ -352,7 +352,10 @@ def write_report(path, ranges, replay=None):
         "so that each attempt keeps other positions "
         "([solver-measurements.md](solver-measurements.md) has the measurements that chose them). A run "
         "that the empty work-zone places let across is carried in one step, and written out in the line a "
-        "card at a time. Only a search that runs its course proves a deal lost.",
+        "card at a time. What these leave open goes to a search over classes of positions that moves undone "
+        "at once join, under the rules alone (a loss there is a loss in the game too), for up to 2 s of its "
+        "own. Only a search that runs its course proves a deal lost, and each loss is meant to be proven a "
+        "second time by the plain exhaustive search (`kestrune-solve --clock N --rules-only --plain`).",
         "",
         "## Figures",
         "",
