@@ -17,6 +17,11 @@
 # start runs on the same one processor (KESTRUNE_STARTUP_CPU, the last one
 # unless given), the X server, the Wine server and the probe on the others.
 #
+# Both programs are measured as they are installed: stripped copies (CPack
+# strips what it installs), since Wine reads a MinGW program's image whole,
+# its debugging sections included, into memory of its own.
+# KESTRUNE_STARTUP_STRIP=0 measures the build's own files instead.
+#
 # The Wine prefix is the build's own (BUILD_DIR/bench/wine, made at 96 dots
 # per inch on first use); the display the first free one of
 # KESTRUNE_DISPLAYS (60 to 69 unless told).
@@ -61,7 +66,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export KESTRUNE_WINE="$wine" KESTRUNE_WINESERVER="$wineserver"
 bash "$here/../tests/windows-window/make_prefix.sh" "$WINEPREFIX" 96
 
-work="$(mktemp -d)"
+work="$(mktemp -d "$build/bench/startup.XXXXXX")"
 xvfb=""
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
@@ -86,6 +91,14 @@ for number in ${KESTRUNE_DISPLAYS:-60 61 62 63 64 65 66 67 68 69}; do
     xvfb=""
 done
 [[ -n "${DISPLAY:-}" && -n "$xvfb" ]] || { echo "startup-windows.sh: no free display" >&2; exit 1; }
+
+if [[ "${KESTRUNE_STARTUP_STRIP:-1}" != 0 ]]; then
+    strip="${KESTRUNE_STRIP:-x86_64-w64-mingw32-strip}"
+    "$strip" -o "$work/kestrune.exe" "$game"
+    "$strip" -o "$work/minimal_window_win32.exe" "$floor"
+    game="$work/kestrune.exe"
+    floor="$work/minimal_window_win32.exe"
+fi
 
 # The warm server and its services, with their streams closed: they would
 # hold whatever pipes started them.
@@ -126,4 +139,6 @@ awk -v gm="${medianMs[$game]}" -v fm="${medianMs[$floor]}" -v gk="${medianKb[$ga
     'BEGIN { printf "ratio first_frame %.3f rss %.3f\n", gm / fm, gk / fk }'
 paired="$(paste -d' ' <(words "${frames[$game]}") <(words "${frames[$floor]}") | awk '{ printf "%.4f\n", $1 / $2 }')"
 echo "paired_ratio first_frame_median $(median <<<"$paired") quartiles $(quartiles <<<"$paired")"
+echo "programs $(if [[ "${KESTRUNE_STARTUP_STRIP:-1}" != 0 ]]; then echo stripped; else echo "as built"; fi)," \
+    "sizes $(stat -c %s "$game") and $(stat -c %s "$floor") bytes"
 echo "load_average before $load_before after $load_after"
