@@ -12,12 +12,6 @@ DrawingSurface::DrawingSurface(HWND window, COLORREF colour) : canvas_(window), 
 
 DrawingSurface::~DrawingSurface()
 {
-    if (bufferDc_) {
-        SelectObject(bufferDc_, bufferWas_);
-        DeleteDC(bufferDc_);
-    }
-    if (buffer_)
-        DeleteObject(buffer_);
     DeleteObject(brush_);
 }
 
@@ -27,36 +21,39 @@ void DrawingSurface::setArea(const RECT& area, double devicePixelRatio)
     canvas_.setDevicePixelRatio(devicePixelRatio);
 }
 
-void DrawingSurface::keepBufferOfAreaSize(HDC screen)
+void DrawingSurface::paint(HDC screen)
 {
     const RECT& area = canvas_.area();
     const SIZE size{std::max(1L, area.right - area.left), std::max(1L, area.bottom - area.top)};
-    if (bufferDc_ && size.cx == bufferSize_.cx && size.cy == bufferSize_.cy)
+    HDC bufferDc = CreateCompatibleDC(screen);
+    HBITMAP buffer = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    if (!bufferDc || !buffer) {
+        // Out of memory for the bitmap: the table is still drawn, only not
+        // off-screen.
+        if (buffer)
+            DeleteObject(buffer);
+        if (bufferDc)
+            DeleteDC(bufferDc);
+        FillRect(screen, &area, brush_);
+        if (paintHandler_) {
+            canvas_.beginPaint(screen);
+            dispatch(paintHandler_);
+            canvas_.endPaint();
+        }
         return;
-    if (!bufferDc_) {
-        bufferDc_ = CreateCompatibleDC(screen);
-        bufferWas_ = GetCurrentObject(bufferDc_, OBJ_BITMAP);
     }
-    HBITMAP grown = CreateCompatibleBitmap(screen, size.cx, size.cy);
-    SelectObject(bufferDc_, grown);
-    if (buffer_)
-        DeleteObject(buffer_);
-    buffer_ = grown;
-    bufferSize_ = size;
-}
-
-void DrawingSurface::paint(HDC screen)
-{
-    keepBufferOfAreaSize(screen);
-    const RECT whole{0, 0, bufferSize_.cx, bufferSize_.cy};
-    FillRect(bufferDc_, &whole, brush_);
+    const HGDIOBJ bufferWas = SelectObject(bufferDc, buffer);
+    const RECT whole{0, 0, size.cx, size.cy};
+    FillRect(bufferDc, &whole, brush_);
     if (paintHandler_) {
-        canvas_.beginPaint(bufferDc_);
+        canvas_.beginPaint(bufferDc);
         dispatch(paintHandler_);
         canvas_.endPaint();
     }
-    const RECT& area = canvas_.area();
-    BitBlt(screen, area.left, area.top, bufferSize_.cx, bufferSize_.cy, bufferDc_, 0, 0, SRCCOPY);
+    BitBlt(screen, area.left, area.top, size.cx, size.cy, bufferDc, 0, 0, SRCCOPY);
+    SelectObject(bufferDc, bufferWas);
+    DeleteObject(buffer);
+    DeleteDC(bufferDc);
 }
 
 void DrawingSurface::release(MouseButton button, int clientX, int clientY)

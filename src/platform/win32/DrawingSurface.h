@@ -10,7 +10,10 @@ namespace kestrune::platform::win32 {
 
 // The part of the window's client area above the status bar. Painted into
 // an off-screen bitmap of its size, filled with its colour first, and then
-// copied to the screen at once: no flicker.
+// copied to the screen at once: no flicker. The bitmap lives for one paint
+// only: the table is painted seldom, on a release or a change of the
+// window, and the bitmap of a whole client area would otherwise hold
+// megabytes between paints.
 class DrawingSurface final : public platform::DrawingSurface {
 public:
     DrawingSurface(HWND window, COLORREF colour);
@@ -29,14 +32,8 @@ public:
     void release(MouseButton button, int clientX, int clientY);
 
 private:
-    void keepBufferOfAreaSize(HDC screen);
-
     Canvas canvas_;
     HBRUSH brush_;
-    HDC bufferDc_ = nullptr;
-    HBITMAP buffer_ = nullptr;
-    HGDIOBJ bufferWas_ = nullptr;
-    SIZE bufferSize_{};
     PaintHandler paintHandler_;
     MouseUpHandler mouseUpHandler_;
 };
