@@ -94,8 +94,8 @@ def draw_running_share(runs, path):
     save(figure, path)
 
 
-# Where an attempt of tools/solve/Search.cpp hands over from its depth-first
-# rounds to its beams (the rounds' share of the attempt's positions), and the
+# Where an attempt hands over from its depth-first
+# rounds to its beams (tools/solve/Schedule.h: DepthFirstPercent of AttemptNodes), and the
 # size of an attempt: the effort chart marks them, as deals pile up just past each.
 ATTEMPT_NODES = 1_000_000
 BEAMS_BEGIN = ATTEMPT_NODES * 34 // 100
