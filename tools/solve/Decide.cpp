@@ -34,36 +34,44 @@ void takeProof(Decision& decision, const Problem& problem, bool gameEnding)
     }
 }
 
-} // namespace
-
-Decision decide(Search& search, const Problem& problem, Budget budget, bool gameEnding, ProofSearch proof)
+// What either search says by itself, a winning line checked through the game.
+template <class AnySearch>
+Decision searched(AnySearch& search, const Problem& problem, Budget budget, bool gameEnding)
 {
     Decision decision;
-    const auto began = std::chrono::steady_clock::now();
     decision.result = search.run(problem.deal, problem.start, budget);
     if (decision.result.verdict == Verdict::Winnable) {
         decision.script = winningScript(problem, decision.result.line);
         decision.lineFailed = gameEnding && !playsToWin(decision.script);
-    } else if (isUnknown(decision.result.verdict) && proof.search != nullptr) {
+    }
+    return decision;
+}
+
+std::uint64_t millisecondsSince(std::chrono::steady_clock::time_point began)
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count());
+}
+
+} // namespace
+
+Decision decide(Search& search, const Problem& problem, Budget budget, bool gameEnding, ProofSearch proof)
+{
+    const auto began = std::chrono::steady_clock::now();
+    Decision decision = searched(search, problem, budget, gameEnding);
+    if (isUnknown(decision.result.verdict) && proof.search != nullptr) {
         decision.proof = proof.search->run(problem.deal, problem.start, proof.budget);
         takeProof(decision, problem, gameEnding);
     }
-    decision.milliseconds = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count());
+    decision.milliseconds = millisecondsSince(began);
     return decision;
 }
 
 Decision decide(ExhaustiveSearch& search, const Problem& problem, Budget budget, bool gameEnding)
 {
-    Decision decision;
     const auto began = std::chrono::steady_clock::now();
-    decision.result = search.run(problem.deal, problem.start, budget);
-    if (decision.result.verdict == Verdict::Winnable) {
-        decision.script = winningScript(problem, decision.result.line);
-        decision.lineFailed = gameEnding && !playsToWin(decision.script);
-    }
-    decision.milliseconds = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count());
+    Decision decision = searched(search, problem, budget, gameEnding);
+    decision.milliseconds = millisecondsSince(began);
     return decision;
 }
 
