@@ -7,36 +7,7 @@ set -euo pipefail
 
 GAME=${1:?usage: $0 path/to/kestrune}
 TITLE='Пасьянс -=Kestrune=-'
-WORK=$(mktemp -d)
-started=()
-# A CI job may have no home, where the window manager keeps its settings.
-export HOME=${HOME:-$WORK}
-
-cleanup() {
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls a command for up to $1 seconds.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell-helpers.sh"
 
 # Xvfb picks a free display number itself and writes it once it is ready.
 # The screen is 1024 x 768 unless a size such as 1280x1024 is given.

@@ -16,36 +16,9 @@ WINE=${KESTRUNE_WINE:-/usr/lib/wine/wine64}
 WINESERVER=${KESTRUNE_WINESERVER:-/usr/lib/wine/wineserver64}
 export WINEDEBUG=-all
 TITLE='Пасьянс -=Kestrune=-'
-WORK=$(mktemp -d)
-started=()
-export HOME=${HOME:-$WORK}
-
-cleanup() {
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    "$WINESERVER" -k 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls a command for up to $1 seconds.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell-helpers.sh"
+# Wine's server and the services it started end with the test.
+stop_servers() { "$WINESERVER" -k 2>/dev/null || true; }
 
 # A display of the first free number in KESTRUNE_DISPLAYS (40 to 49 unless
 # told), a window manager on it, and Wine's server with its services

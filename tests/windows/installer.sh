@@ -24,33 +24,12 @@ fi
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 name="kestrune-$version-win64"
 
-work="$(mktemp -d)"
-started=()
+source "$(dirname "$0")/../support/shell-helpers.sh"
+FAIL_PREFIX="installer: "
+work=$WORK
 server=$(sed -n 's/^KESTRUNE_WINESERVER:FILEPATH=//p' "$build/CMakeCache.txt")
 export WINEPREFIX="$build/wine-installer"
-cleanup() {
-    "$server" -k 2>/dev/null || true
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: installer: $*" >&2
-    exit 1
-}
-# Polls a command for up to $1 seconds.
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+stop_servers() { "$server" -k 2>/dev/null || true; }
 wine() { "$build/wine-run.sh" "$@"; }
 
 echo "== installer: packages"
