@@ -273,7 +273,8 @@ def lost_section(ranges, page_folder):
                         f"{number(proof.ms)} | {end} |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
-                "not won is unknown, its budget spent before its search ran its course. Once a search proves "
+                "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
+                "prove a second time with the plain search. Once a search proves "
                 "deals lost, they are listed here with what their searches met and their positions at the end "
                 "of play."]
     return [f"{len(rows)} deal(s) proven lost. Each search ran its course; the positions and, where the "
