@@ -13,7 +13,10 @@
 # defaults) takes budget options such as "--nodes 100000 --time 5";
 # KESTRUNE_CENSUS_DATA (docs/data) and KESTRUNE_CENSUS_DOCS (docs) say where
 # the CSVs and the report go. A deal proven lost gets its position at the end
-# of play as a replay script, lost/CLOCK.replay beside its range's CSVs. An
+# of play as a replay script, lost/CLOCK.replay beside its range's CSVs, and
+# its second proof by the plain exhaustive search, lost/CLOCK.check
+# ("confirmed", or "open" where KESTRUNE_CENSUS_PLAIN_BUDGET, 8 GB and an
+# hour unless given, was not enough). An
 # interrupted run (Ctrl-C, or a signal to the script) stops its batch and its
 # load sampler, and picks up where it stopped the next time: its partial CSV
 # in build-census/RANGE/ is handed to the solver's --resume.
@@ -33,6 +36,8 @@ from="${KESTRUNE_CENSUS_FROM:-$default_from}"
 count="${KESTRUNE_CENSUS_COUNT:-10000}"
 jobs="${KESTRUNE_CENSUS_JOBS:-$(nproc)}"
 read -r -a budget <<< "${KESTRUNE_CENSUS_BUDGET:-}"
+# The second proof of each loss may take 8 GB and an hour.
+read -r -a plain_budget <<< "${KESTRUNE_CENSUS_PLAIN_BUDGET:---nodes 2000000000 --memory 8192 --time 3600}"
 docs="${KESTRUNE_CENSUS_DOCS:-docs}"
 build=build-census
 state="$build/$range"
@@ -184,6 +189,16 @@ for clock in $( (lost_in game; lost_in rules-only) | sort -n | uniq); do
     tail -n +2 "$state/lost.out" > "$data/lost/$clock.replay"
     "$replay" < "$data/lost/$clock.replay" > /dev/null ||
         { echo "census: kestrune-replay refuses the end of play of clock $clock ($data/lost/$clock.replay)" >&2; exit 1; }
+    # The loss proven a second time, by the plain exhaustive search with no
+    # reduction, wherever that fits its budget. A win there would mean the
+    # first proof was wrong: that fails the census too.
+    status=0
+    "$solve" --clock "$clock" --rules-only --plain "${plain_budget[@]}" > /dev/null || status=$?
+    case "$status" in
+        1) echo confirmed ;;
+        3) echo open ;;
+        *) echo "census: the plain search ends clock $clock, proven lost, with status $status" >&2; exit 1 ;;
+    esac > "$data/lost/$clock.check"
 done
 
 "$python" -B tools/solve/report/winnability.py --data "$data_root" --out "$docs" --replay "$replay"

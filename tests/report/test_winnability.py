@@ -206,8 +206,9 @@ RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 
        "game.wall_s": "2.0", "rules.wall_s": "4.0"}
 
 
-def write_range(folder, game, rules, run=RUN, lost=()):
-    """A range's data folder as scripts/census.sh leaves it."""
+def write_range(folder, game, rules, run=RUN, lost=(), checks=None):
+    """A range's data folder as scripts/census.sh leaves it: `checks` gives
+    the second proof's outcome of some of the lost deals."""
     os.makedirs(folder, exist_ok=True)
     for name, lines in (("game.csv", game), ("rules-only.csv", rules)):
         with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
@@ -218,6 +219,9 @@ def write_range(folder, game, rules, run=RUN, lost=()):
         os.makedirs(os.path.join(folder, "lost"), exist_ok=True)
         with open(os.path.join(folder, "lost", f"{clock}.replay"), "w", encoding="utf-8") as file:
             file.write(f"clock {clock}\nstart\n")
+    for clock, outcome in (checks or {}).items():
+        with open(os.path.join(folder, "lost", f"{clock}.check"), "w", encoding="utf-8") as file:
+            file.write(outcome + "\n")
 
 
 # The census: clock 2 lost under both endings (the proof counts classes),
@@ -271,7 +275,7 @@ class TwoRanges(unittest.TestCase):
     def setUpClass(cls):
         with tempfile.TemporaryDirectory() as folder:
             data = os.path.join(folder, "data")
-            write_range(data, *CENSUS, lost=(2, 5))
+            write_range(data, *CENSUS, lost=(2, 5), checks={2: "confirmed", 5: "open"})
             write_range(os.path.join(data, "range2"), *SECOND,
                         run=dict(RUN, **{"game.command": "kestrune-solve --batch 10 4"}))
             census = winnability.read_range("the census", data)
@@ -285,12 +289,14 @@ class TwoRanges(unittest.TestCase):
 
     def test_each_loss_is_listed_with_its_search_and_end_of_play(self):
         rows = [line for line in self.page.splitlines() if line.startswith("| the ")]
-        self.assertIn("| the census | 2 | both endings | 300 | 41 | 7 | [2.replay](../data/lost/2.replay) |", rows)
-        self.assertIn("| the census | 5 | the rules alone | 900 | — | 3 | [5.replay](../data/lost/5.replay) |", rows)
-        self.assertIn("| the second range | 11 | both endings | 80 | — | 1 | not written |", rows)
+        self.assertIn("| the census | 2 | both endings | 300 | 41 | 7 | [2.replay](../data/lost/2.replay) "
+                      "| confirmed |", rows)
+        self.assertIn("| the census | 5 | the rules alone | 900 | — | 3 | [5.replay](../data/lost/5.replay) "
+                      "| open |", rows)
+        self.assertIn("| the second range | 11 | both endings | 80 | — | 1 | not written | not run |", rows)
         clocks = [row.split("|")[2].strip() for row in rows]
         self.assertEqual(clocks, ["2", "5", "11"], "an unknown deal is no loss")
-        self.assertIn("3 deal(s) proven lost", self.page)
+        self.assertIn("3 deal(s) proven lost, 1 of them confirmed by a second proof", self.page)
 
     def test_bounds_of_each_range(self):
         # Census: 2 won, lost 2 and 5 (5 by the rules alone), 3 open.

@@ -252,8 +252,9 @@ def notable_section(game, rules, replay):
 
 def lost_section(ranges, page_folder):
     """Every deal proven lost, in either run of either range, with what its
-    search met and its end of play as a replay script."""
+    search met, its end of play as a replay script and its second proof."""
     rows = []
+    confirmed = 0
     for r in ranges:
         game = {d.clock: d for d in r.game}
         rules = {d.clock: d for d in r.rules}
@@ -269,22 +270,27 @@ def lost_section(ranges, page_folder):
             link = os.path.relpath(script, page_folder).replace(os.sep, "/")
             end = f"[{link.split('/')[-1]}]({link})" if os.path.exists(script) else "not written"
             classes = number(proof.classes) if proof.classes is not None else "—"
+            check = os.path.join(r.folder, "lost", f"{clock}.check")
+            second = open(check, encoding="utf-8").read().strip() if os.path.exists(check) else "not run"
+            confirmed += second == "confirmed"
             rows.append(f"| {r.title} | {clock} | {how} | {number(proof.nodes)} | {classes} | "
-                        f"{number(proof.ms)} | {end} |")
+                        f"{number(proof.ms)} | {end} | {second} |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
                 "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
                 "prove a second time with the plain search. Once a search proves "
                 "deals lost, they are listed here with what their searches met and their positions at the end "
                 "of play."]
-    return [f"{len(rows)} deal(s) proven lost. Each search ran its course; the positions and, where the "
+    return [f"{len(rows)} deal(s) proven lost, {confirmed} of them confirmed by a second proof: the plain "
+            "exhaustive search, with no reduction, up to 8 GB and an hour a deal (\"open\" where that was "
+            "not enough). Each search ran its course; the positions and, where the "
             "solver counts them, the classes of positions it met are those of the proof named. The end of "
             "play is a replay script that `kestrune-replay` plays from the deal to a position where the "
             "game is over (`kestrune-replay < FILE`, or `kestrune-solve --clock CLOCK` prints it again "
             "after its verdict).",
             "",
-            "| range | clock | proven lost under | positions | classes | ms | end of play |",
-            "|---|---:|---|---:|---:|---:|---|",
+            "| range | clock | proven lost under | positions | classes | ms | end of play | second proof |",
+            "|---|---:|---|---:|---:|---:|---|---|",
             *rows]
 
 
