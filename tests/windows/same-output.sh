@@ -3,7 +3,8 @@
 # The Windows tools under Wine against the Linux ones, byte for byte: the
 # replay driver on every sample game and on bad or odd input (standard
 # output, standard error, exit status), the solver's verdicts and winning
-# lines on single deals and on the sample games' positions, its errors, its
+# lines on single deals and on the sample games' positions, a loss that the
+# class search proves, its errors, its
 # help, and batches of consecutive deals under the game's ending and under
 # the rules alone (every column but the time taken).
 #
@@ -17,7 +18,11 @@ games="$here/../games"
 linux="$1"
 windows="$2"
 deals="${KESTRUNE_SAME_DEALS:-100}"
-budget=(--nodes 20000)
+# The class search that takes up what the search for wins leaves open stops
+# on the wall clock (--proof-time), so how far it got depends on the
+# machine's speed: deals and batches are compared without it, and it is
+# compared on a loss that it proves to the end, well inside its time.
+budget=(--nodes 20000 --no-classes)
 
 run_linux() { "$linux/tools/$1/kestrune-$1" "${@:2}"; }
 run_windows() { "$windows/wine-run.sh" "$windows/tools/$1/kestrune-$1.exe" "${@:2}"; }
@@ -79,6 +84,8 @@ done
 for game in "$games"/*.replay; do
     same "solve < $(basename "$game")" out "$game" solve "${budget[@]}"
 done
+same "solve < lost-late.replay, proven lost by the class search" out "$here/../solve/lost-late.replay" \
+    solve --nodes 20000 --proof-time 120
 same "solve --help" "out err" "$work/none" solve --help
 same "solve --nodes x" "out err" "$work/none" solve --nodes x
 same "solve --batch without a count" "out err" "$work/none" solve --batch 1000000000
