@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The Windows backend's own rules, apart from the window: how a form's
 // settings read, which ratio a density draws the table at, the texts'
-// way through the wide-character calls, and which card set a ratio gets.
+// way through the wide-character calls, which card set a ratio gets, and
+// the status bar's font on a change of density.
 #include "images/CardSet.h"
 #include "platform/win32/FormSettings.h"
 #include "platform/win32/FormWindow.h"
+#include "platform/win32/StatusBar.h"
 #include "platform/win32/Text.h"
+
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,45 @@ TEST(CardSets, EachRatioGetsTheSetDrawnForItOrTheNearestBelowNeverAStretchedOne)
         }
     }
     EXPECT_EQ(images::cardImage(-1, 1.0).pixels, images::cardImage(images::CardBackImage, 1.0).pixels);
+}
+
+int fontHeight(HWND control)
+{
+    LOGFONTW font{};
+    const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (!handle || GetObjectW(handle, sizeof(font), &font) == 0)
+        return 0;
+    return std::abs(font.lfHeight);
+}
+
+TEST(StatusBarDensity, TheFontFollowsTheMonitorBackAndForth)
+{
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 800, 555, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(parent, nullptr);
+    {
+        platform::win32::StatusBar bar(parent, 300);
+        bar.adoptDpi(96);
+        bar.layOut(1.0);
+        const int small = fontHeight(bar.handle());
+        const int lowBar = bar.height();
+        ASSERT_GT(small, 0);
+        // As Windows tells a window moved onto a monitor of twice the density.
+        bar.adoptDpi(192);
+        bar.layOut(2.0);
+        EXPECT_NEAR(fontHeight(bar.handle()), 2 * small, 1);
+        EXPECT_GT(bar.height(), lowBar);
+        bar.setText(0, "Новая игра...");
+        EXPECT_EQ(bar.text(0), "Новая игра...");
+        // And back: the bar is what it was, not stuck at the larger font.
+        bar.adoptDpi(96);
+        bar.layOut(1.0);
+        EXPECT_EQ(fontHeight(bar.handle()), small);
+        EXPECT_EQ(bar.height(), lowBar);
+    }
+    DestroyWindow(parent);
 }
 
 } // namespace

@@ -139,6 +139,8 @@ win32::StatusBar* FormWindow::statusBar(std::string_view name)
 void FormWindow::adoptDpi(unsigned dpi)
 {
     ratio_ = ratioForDpi(dpi);
+    if (statusBar_)
+        statusBar_->adoptDpi(dpi);
     const double scale = static_cast<double>(dpi) / DesignDpi;
     RECT placed{};
     GetWindowRect(window_, &placed);
@@ -220,6 +222,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DPICHANGED: {
         ratio_ = ratioForDpi(HIWORD(wParam));
+        if (statusBar_)
+            statusBar_->adoptDpi(HIWORD(wParam));
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);

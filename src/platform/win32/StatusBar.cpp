@@ -26,6 +26,31 @@ StatusBar::StatusBar(HWND window, int firstPanelWidth)
 {
 }
 
+StatusBar::~StatusBar()
+{
+    if (!font_)
+        return;
+    // A bar that outlives this object must not draw with a deleted font.
+    if (IsWindow(bar_))
+        SendMessageW(bar_, WM_SETFONT, 0, FALSE);
+    DeleteObject(font_);
+}
+
+void StatusBar::adoptDpi(unsigned dpi)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi))
+        return;
+    HFONT font = CreateFontIndirectW(&metrics.lfStatusFont);
+    if (!font)
+        return;
+    SendMessageW(bar_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (font_)
+        DeleteObject(font_);
+    font_ = font;
+}
+
 void StatusBar::setText(int panel, std::string_view text)
 {
     checkPanel(panel);

@@ -15,11 +15,15 @@ class StatusBar final : public platform::StatusBar {
 public:
     // firstPanelWidth in pixels at 96 dots per inch.
     StatusBar(HWND window, int firstPanelWidth);
+    ~StatusBar();
 
     void setText(int panel, std::string_view text) override;
     std::string text(int panel) const override;
 
     HWND handle() const { return bar_; }
+    // Takes the system's status-bar font for a density: the bar keeps the
+    // font it was made with when the window moves to a monitor of another.
+    void adoptDpi(unsigned dpi);
     // After the window's size or density changed.
     void layOut(double devicePixelRatio);
     int height() const;
@@ -27,6 +31,7 @@ public:
 private:
     HWND bar_;
     int firstPanelWidth_;
+    HFONT font_ = nullptr;
     std::array<std::string, PanelCount> texts_;
 };
 
