@@ -418,8 +418,10 @@ TEST(RoundsTest, NotWinnableOnlyFromARoundRunToItsEnd)
 TEST(BudgetTest, EndsInUnknownNeverInACrash)
 {
     const Problem problem = dealOfClock(1000000000);
+    // Every win deals 91 cards and sends 104 home, so a line of its
+    // positions never fits in 100, however good the search.
     Search roomy(TestMemory, {true, true});
-    EXPECT_EQ(roomy.run(problem.deal, problem.start, {1000, std::chrono::seconds(20)}).verdict, Verdict::UnknownNodes);
+    EXPECT_EQ(roomy.run(problem.deal, problem.start, {100, std::chrono::seconds(20)}).verdict, Verdict::UnknownNodes);
     // A table of a few thousand positions, and a line of a few hundred
     // steps, fill long before the node budget.
     Search cramped(std::size_t{64} << 10, {true, true});
