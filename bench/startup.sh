@@ -55,39 +55,10 @@ trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# The first and third quartiles, by the nearest rank.
-quartiles() { sort -g | awk '{ v[NR] = $1 } END { q1 = int((NR + 3) / 4); q3 = int((3 * NR + 3) / 4); print v[q1], v[q3] }'; }
-words() { tr ' ' '\n' <<<"$1" | sed '/^$/d'; }
-
+source "$(dirname "$0")/startup-pairs.sh"
 start() { "${helpers[@]}" "$probe" --cpu "$cpu" "$1"; }
-
-declare -A frames memory medianMs medianKb
-load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
-# The warm-up pair: the page cache and the font cache are filled for both.
-start "$game" >/dev/null
-start "$floor" >/dev/null
-for ((run = 0; run < runs; ++run)); do
-    if ((run % 2 == 0)); then order=("$game" "$floor"); else order=("$floor" "$game"); fi
-    for program in "${order[@]}"; do
-        read -r _ ms _ kb < <(start "$program")
-        frames[$program]+="$ms "
-        memory[$program]+="$kb "
-    done
-done
-load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
-
-for program in "$game" "$floor"; do
-    name="$(basename "$program")"
-    medianMs[$program]="$(words "${frames[$program]}" | median)"
-    medianKb[$program]="$(words "${memory[$program]}" | median)"
-    echo "$name first_frame_ms_median ${medianMs[$program]} rss_kb_median ${medianKb[$program]} runs $runs"
-    echo "$name first_frame_ms ${frames[$program]}rss_kb ${memory[$program]}" >&2
-done
-awk -v gm="${medianMs[$game]}" -v fm="${medianMs[$floor]}" -v gk="${medianKb[$game]}" -v fk="${medianKb[$floor]}" \
-    'BEGIN { printf "ratio first_frame %.3f rss %.3f\n", gm / fm, gk / fk }'
-paired="$(paste -d' ' <(words "${frames[$game]}") <(words "${frames[$floor]}") | awk '{ printf "%.4f\n", $1 / $2 }')"
-echo "paired_ratio first_frame_median $(median <<<"$paired") quartiles $(quartiles <<<"$paired")"
+run_pairs
+report_pairs
 
 # Instructions from the start to the end of the first frame: the exit of the
 # first QWidgetRepaintManager::paintAndFlush, which paints the window and
