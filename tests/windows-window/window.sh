@@ -14,7 +14,8 @@ start_game
 check() { [ "$(probed "$1")" = "$2" ] || fail "$1: '$(probed "$1")', not '$2'"; }
 check title "$TITLE"
 check dpi "$DPI"
-check outer "$((800 * DPI / 96)) $((555 * DPI / 96))"
+# Scaled to the nearest pixel, as Windows scales sizes itself (555 at 150 % is 833).
+check outer "$(((800 * DPI + 48) / 96)) $(((555 * DPI + 48) / 96))"
 check "style sysmenu" 1
 check "style minimize" 1
 check "style maximize" 0

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace kestrune::cardsheet {
 namespace {
 
@@ -31,8 +33,15 @@ QImage paintCardSheet(qreal devicePixelRatio)
     sheet.setDevicePixelRatio(devicePixelRatio);
     sheet.fill(QColor(0, 128, 0));
     QPainter painter(&sheet);
-    for (int index = 0; index < images::ImageCount; ++index)
-        painter.drawPixmap(place(index), images::paintCardImage(index, devicePixelRatio));
+    for (int index = 0; index < images::ImageCount; ++index) {
+        // Each card starts on a whole device pixel, as a table drawn at a
+        // ratio such as 1.5 places it, so that every image lies on the sheet
+        // unresampled and can be cut out exactly.
+        const QPoint logicalPlace = place(index);
+        const QPointF devicePlace(std::round(logicalPlace.x() * devicePixelRatio),
+                                  std::round(logicalPlace.y() * devicePixelRatio));
+        painter.drawPixmap(devicePlace / devicePixelRatio, images::paintCardImage(index, devicePixelRatio));
+    }
     painter.end();
     return sheet;
 }
