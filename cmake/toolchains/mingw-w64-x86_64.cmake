@@ -15,10 +15,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Sections aligned to whole pages in the file too, so that Wine (and
-# Windows) can map a program page by page instead of reading it whole: the
-# card sets of densities the screen does not use then cost no memory.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--file-alignment,4096")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Debian's wine64 package puts its loader here; /usr/bin/wine wants wine32 too.
 find_program(KESTRUNE_WINE wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)

@@ -86,6 +86,10 @@ rm -f "$drive/$name.exe"
 home="$drive/Program Files/Kestrune"
 [ -f "$home/kestrune.exe" ] || fail "no kestrune.exe in Program Files/Kestrune"
 [ -f "$home/Uninstall.exe" ] || fail "no uninstaller in Program Files/Kestrune"
+# Stripped as installed, the program keeps its sections on whole pages of the
+# file, which lets Windows map it page by page (the start-up memory figure).
+alignment=$(x86_64-w64-mingw32-objdump -p "$home/kestrune.exe" | awk '$1 == "FileAlignment" {print $2}')
+[ "$alignment" = 00001000 ] || fail "the installed kestrune.exe has a file alignment of 0x$alignment, not a page"
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestrune"
 [ -f "$menu/Kestrune.lnk" ] || fail "no Start-menu entry Kestrune: $(cd "$drive" && find . -name '*.lnk')"
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrune'
