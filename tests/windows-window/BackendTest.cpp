@@ -2,7 +2,7 @@
 // The Windows backend's own rules, apart from the window: how a form's
 // settings read, which ratio a density draws the table at, the texts'
 // way through the wide-character calls, which card set a ratio gets, and
-// the status bar's font on a change of density.
+// what a change of density does to the status bar and to a whole form.
 #include "images/CardSet.h"
 #include "platform/win32/FormSettings.h"
 #include "platform/win32/FormWindow.h"
@@ -111,6 +111,46 @@ TEST(StatusBarDensity, TheFontFollowsTheMonitorBackAndForth)
         EXPECT_EQ(bar.height(), lowBar);
     }
     DestroyWindow(parent);
+}
+
+TEST(FormDensity, AMoveOntoAMonitorOfAnotherDensityRescalesTheWindowTheTableAndTheBar)
+{
+    platform::FormWindow form("TestForm");
+    platform::win32::StatusBar* bar = form.statusBar("StatusBar");
+    platform::win32::DrawingSurface* surface = form.surface("Surface");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(form.devicePixelRatio(), 1.0);
+    const int small = fontHeight(bar->handle());
+    ASSERT_GT(small, 0);
+
+    // What Windows sends a per-monitor aware window dragged onto a monitor
+    // of twice the density: the new density and the outer rectangle it
+    // suggests there.
+    RECT suggested{40, 30, 40 + 1600, 30 + 1110};
+    SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RECT placed{};
+    GetWindowRect(form.handle(), &placed);
+    EXPECT_EQ(placed.right - placed.left, 1600);
+    EXPECT_EQ(placed.bottom - placed.top, 1110);
+    EXPECT_EQ(form.devicePixelRatio(), 2.0);
+    EXPECT_EQ(surface->canvas().devicePixelRatio(), 2.0);
+    EXPECT_NEAR(fontHeight(bar->handle()), 2 * small, 1);
+    // A release is handed on in the table's own pixels at the new density.
+    int releasedX = -1, releasedY = -1;
+    surface->onMouseUp([&](platform::MouseButton, int x, int y) {
+        releasedX = x;
+        releasedY = y;
+    });
+    SendMessageW(form.handle(), WM_LBUTTONUP, 0, MAKELPARAM(2 * 734 + 1, 2 * 63 + 1));
+    EXPECT_EQ(releasedX, 734);
+    EXPECT_EQ(releasedY, 63);
+
+    RECT back{40, 30, 40 + 800, 30 + 555};
+    SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+    EXPECT_EQ(form.devicePixelRatio(), 1.0);
+    EXPECT_EQ(surface->canvas().devicePixelRatio(), 1.0);
+    EXPECT_EQ(fontHeight(bar->handle()), small);
 }
 
 } // namespace
