@@ -1,8 +1,27 @@
 # SPDX-License-Identifier: MIT
-# The paired runs of the start-up benchmarks, sourced by bench/startup.sh
-# and bench/startup-windows.sh. The caller sets game, floor (the bare window
-# it is measured against) and runs, and defines start PROGRAM, which prints
-# "first_frame_ms MS rss_kb KB" for one start.
+# The processors and the paired runs of the start-up benchmarks, sourced by
+# bench/startup.sh and bench/startup-windows.sh before they start anything.
+# Sourcing sets cpu, the one processor every start runs on, and helpers, the
+# prefix that keeps everything else off it. The caller then sets game, floor
+# (the bare window it is measured against) and runs, and defines start
+# PROGRAM, which prints "first_frame_ms MS rss_kb KB" for one start.
+
+# The processors this script may use, one a line.
+allowed_cpus() {
+    local list range
+    list="$(taskset -cp $$ | sed 's/.*: *//')"
+    for range in ${list//,/ }; do
+        seq "${range%-*}" "${range#*-}"
+    done
+}
+mapfile -t cpus < <(allowed_cpus)
+cpu="${KESTRUNE_STARTUP_CPU:-${cpus[-1]}}"
+others="$(printf '%s\n' "${cpus[@]}" | grep -vx "$cpu" | paste -sd, || true)"
+# With one processor everything shares it.
+helpers=()
+if [[ -n "$others" ]]; then
+    helpers=(taskset -c "$others")
+fi
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # The first and third quartiles, by the nearest rank.

@@ -43,22 +43,7 @@ for needed in "$game" "$floor" "$probe" "$wine" "$wineserver"; do
     [[ -x "$needed" ]] || { echo "startup-windows.sh: $needed is missing" >&2; exit 2; }
 done
 
-# The processors this script may use, one a line.
-allowed_cpus() {
-    local list range
-    list="$(taskset -cp $$ | sed 's/.*: *//')"
-    for range in ${list//,/ }; do
-        seq "${range%-*}" "${range#*-}"
-    done
-}
-mapfile -t cpus < <(allowed_cpus)
-cpu="${KESTRUNE_STARTUP_CPU:-${cpus[-1]}}"
-others="$(printf '%s\n' "${cpus[@]}" | grep -vx "$cpu" | paste -sd, || true)"
-# With one processor everything shares it.
-helpers=()
-if [[ -n "$others" ]]; then
-    helpers=(taskset -c "$others")
-fi
+source "$(dirname "$0")/startup-pairs.sh"
 
 export WINEPREFIX="$build/bench/wine"
 export WINEDEBUG=-all
@@ -105,7 +90,6 @@ fi
 "${helpers[@]}" "$wineserver" -p </dev/null >/dev/null 2>&1
 "${helpers[@]}" "$wine" wineboot </dev/null >/dev/null 2>&1 || true
 
-source "$(dirname "$0")/startup-pairs.sh"
 start() { "${helpers[@]}" "$probe" --cpu "$cpu" "$wine" "$1" </dev/null; }
 run_pairs
 report_pairs

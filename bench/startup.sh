@@ -25,22 +25,7 @@ game="$build/src/app/kestrune"
 floor="$build/bench/minimal_window"
 probe="$build/bench/first-frame"
 
-# The processors this script may use, one a line.
-allowed_cpus() {
-    local list range
-    list="$(taskset -cp $$ | sed 's/.*: *//')"
-    for range in ${list//,/ }; do
-        seq "${range%-*}" "${range#*-}"
-    done
-}
-mapfile -t cpus < <(allowed_cpus)
-cpu="${KESTRUNE_STARTUP_CPU:-${cpus[-1]}}"
-others="$(printf '%s\n' "${cpus[@]}" | grep -vx "$cpu" | paste -sd, || true)"
-# With one processor everything shares it.
-helpers=()
-if [[ -n "$others" ]]; then
-    helpers=(taskset -c "$others")
-fi
+source "$(dirname "$0")/startup-pairs.sh"
 
 work="$(mktemp -d)"
 fifo="$work/display"
@@ -55,7 +40,6 @@ trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 
-source "$(dirname "$0")/startup-pairs.sh"
 start() { "${helpers[@]}" "$probe" --cpu "$cpu" "$1"; }
 run_pairs
 report_pairs
