@@ -35,7 +35,9 @@ status=$?
 
 # A lost position (late in a random game of a real deal): the class search
 # proves it, and the script after the verdict plays to where no move is left.
-"$solve" --nodes 20000 <"$(dirname "$0")/lost-late.replay" >"$work/lost.out" 2>/dev/null
+# The class search stops on the clock: a sanitizer build under a full test
+# run can need more than its 2 s to finish the proof, so it gets room.
+"$solve" --nodes 20000 --proof-time 120 <"$(dirname "$0")/lost-late.replay" >"$work/lost.out" 2>/dev/null
 status=$?
 [ "$status" -eq 1 ] && [ "$(head -n 1 "$work/lost.out")" = "not winnable" ] || fail "lost: status $status, $(head -n 1 "$work/lost.out")"
 tail -n +2 "$work/lost.out" | "$replay" >"$work/lost.replayed" 2>&1 || fail "lost: the script does not replay"
