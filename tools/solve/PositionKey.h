@@ -45,4 +45,10 @@ struct KeyRules {
 
 Fingerprint fingerprintOf(const CompactPosition& position, KeyRules rules);
 
+// A number drawn from the same canonical form by a chain of mixes, to seed a
+// search's orders of moves. It is drawn once a search, so it keeps the hash
+// that the published verdicts were reached with, and a deal is searched as
+// it was before the fingerprints were made cheaper.
+std::uint64_t seedOf(const CompactPosition& position, KeyRules rules);
+
 } // namespace kestrune::solve

@@ -18,9 +18,9 @@ constexpr std::size_t NodeShareEighths = 3;
 // Drawn from the deal, so the same deal is searched the same way each time,
 // and the same way under the game's ending as under the rules alone: the two
 // searches then differ only where the game would end.
-std::uint64_t seedOf(const DealCards& deal, const CompactState& start)
+std::uint64_t seedOfDeal(const DealCards& deal, const CompactState& start)
 {
-    return fingerprintOf(CompactPosition(deal, start), {true, false, false}).low;
+    return seedOf(CompactPosition(deal, start), {true, false, false});
 }
 
 } // namespace
@@ -63,7 +63,7 @@ bool Search::settle(SearchResult& tried, KeyRules& keys, SearchResult& result) c
 SearchResult Search::run(const DealCards& deal, const CompactState& start, Budget budget)
 {
     const auto deadline = std::chrono::steady_clock::now() + budget.time;
-    const std::uint64_t seed = seedOf(deal, start);
+    const std::uint64_t seed = seedOfDeal(deal, start);
     // Under the game's ending the work zone's order counts, but only where
     // the game is about to end: a line is found far sooner with the work
     // zone taken as a multiset, and it cannot pass an ending position, as
