@@ -54,8 +54,8 @@ SearchResult BeamSearch::run(SearchCore& core, const DealCards& deal, const Comp
     // Keeps a new position met by `move` from node `from`; false when it is
     // not kept, and then `over` when the budget ends the search.
     bool over = false;
-    const auto add = [&](const CompactPosition& next, std::uint32_t from, Step move) {
-        SearchCore::Admission admitted = core.admit(next, keys, result, nodes, deadline);
+    const auto add = [&](const CompactPosition& next, const Fingerprint& key, std::uint32_t from, Step move) {
+        SearchCore::Admission admitted = core.admit(next, key, result, nodes, deadline);
         if (admitted == SearchCore::Admission::New && nodes_.size() == maxNodes_) {
             result.verdict = Verdict::UnknownMemory;
             admitted = SearchCore::Admission::Over;
@@ -87,11 +87,20 @@ SearchResult BeamSearch::run(SearchCore& core, const DealCards& deal, const Comp
             open_.pop_back();
             const CompactState from = nodes_[index].state;
             const std::size_t count = core.listMoves(CompactPosition(deal, from), context, moves);
+            // Every position the moves reach, and its entry in the table of
+            // positions met asked for, before the first is looked up there.
             for (std::size_t i = 0; i < count; ++i) {
                 if (moves[i].move.isDeal())
                     continue;
                 CompactPosition next(deal, from);
                 playStep(next, moves[i]);
+                children_[i] = {next.state(), fingerprintOf(next, keys)};
+                core.prefetch(children_[i].key);
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                if (moves[i].move.isDeal())
+                    continue;
+                const CompactPosition next(deal, children_[i].state);
                 if (next.allHome()) {
                     std::vector<Step> steps{moves[i]};
                     for (std::uint32_t at = index; at != 0; at = nodes_[at].parent)
@@ -102,7 +111,7 @@ SearchResult BeamSearch::run(SearchCore& core, const DealCards& deal, const Comp
                     result.verdict = Verdict::Winnable;
                     return result;
                 }
-                if (!add(next, index, moves[i])) {
+                if (!add(next, children_[i].key, index, moves[i])) {
                     if (over)
                         return result;
                     continue;
@@ -131,7 +140,7 @@ SearchResult BeamSearch::run(SearchCore& core, const DealCards& deal, const Comp
             const std::uint32_t index = nodeOf(ranked_[i]);
             CompactPosition next(deal, nodes_[index].state);
             next.play(Move::deal());
-            if (add(next, index, Step{Move::deal()}))
+            if (add(next, fingerprintOf(next, keys), index, Step{Move::deal()}))
                 seeds.push_back(static_cast<std::uint32_t>(nodes_.size() - 1));
             else if (over)
                 return result;

@@ -4,6 +4,7 @@
 #include "Progress.h"
 #include "SearchCore.h"
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,12 @@ public:
     static constexpr std::size_t BytesPerNode = sizeof(Node) + 2 * sizeof(std::uint64_t);
 
 private:
+    // The positions one position's moves reach, with their fingerprints.
+    struct Child {
+        CompactState state;
+        Fingerprint key;
+    };
+    std::array<Child, std::tuple_size_v<SearchCore::MoveList>> children_;
     std::vector<Node> nodes_;
     // The positions of the present count of cards dealt, rank above and
     // node below: those still to take up, and all of them.

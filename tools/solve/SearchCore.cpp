@@ -132,12 +132,12 @@ std::size_t SearchCore::listMoves(const CompactPosition& position, const SearchC
     return count;
 }
 
-SearchCore::Admission SearchCore::admit(const CompactPosition& position, const KeyRules& keys, SearchResult& result,
+SearchCore::Admission SearchCore::admit(const CompactPosition& position, const Fingerprint& key, SearchResult& result,
                                          std::uint64_t nodes, std::chrono::steady_clock::time_point deadline)
 {
     if (ends(position))
         return Admission::Passed;
-    switch (visited_.add(fingerprintOf(position, keys))) {
+    switch (visited_.add(key)) {
     case VisitedSet::Added::Seen:
         return Admission::Passed;
     case VisitedSet::Added::Full:

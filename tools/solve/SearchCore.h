@@ -76,7 +76,15 @@ public:
     // ends there; Over, with the verdict in `result`, when the budget ends
     // the search.
     Admission admit(const CompactPosition& position, const KeyRules& keys, SearchResult& result, std::uint64_t nodes,
+                    std::chrono::steady_clock::time_point deadline)
+    {
+        return admit(position, fingerprintOf(position, keys), result, nodes, deadline);
+    }
+    // The same, with the position's fingerprint worked out before (and
+    // prefetched), as a search does that has several positions in hand.
+    Admission admit(const CompactPosition& position, const Fingerprint& key, SearchResult& result, std::uint64_t nodes,
                     std::chrono::steady_clock::time_point deadline);
+    void prefetch(const Fingerprint& key) const { visited_.prefetch(key); }
 
 private:
     SearchRules rules_;

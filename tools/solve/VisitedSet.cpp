@@ -19,7 +19,6 @@ namespace kestrune::solve {
 namespace {
 constexpr int SearchShift = 48;
 constexpr std::uint64_t SearchLimit = std::uint64_t{1} << 16;
-__extension__ using Wide = unsigned __int128;
 
 // Zeroed pages that take no memory until a probe first touches them, so a
 // large budget is only an upper bound on what a search takes.
@@ -81,8 +80,7 @@ void VisitedSet::startSearch(std::uint64_t positions)
 VisitedSet::Added VisitedSet::add(const Fingerprint& fingerprint)
 {
     const std::uint64_t high = fingerprint.high | search_ << SearchShift;
-    // The fingerprint scaled to the part of the table in use picks the first entry to probe.
-    std::size_t index = static_cast<std::size_t>((Wide{fingerprint.low} * reach_) >> 64);
+    std::size_t index = firstIndex(fingerprint);
     for (;; index = index + 1 == reach_ ? 0 : index + 1) {
         Entry& entry = entries_[index];
         if (entry.high >> SearchShift != search_) {

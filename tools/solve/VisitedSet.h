@@ -29,6 +29,9 @@ public:
 
     enum class Added { New, Seen, Full };
     Added add(const Fingerprint& fingerprint);
+    // Asks for the entry add() will probe first, so that a caller with
+    // several positions in hand waits for memory once instead of for each.
+    void prefetch(const Fingerprint& fingerprint) const { __builtin_prefetch(entries_ + firstIndex(fingerprint)); }
 
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
@@ -40,6 +43,13 @@ private:
         std::uint64_t high = 0; // the top 16 bits: the search that wrote it
     };
     static_assert(sizeof(Entry) == EntryBytes);
+
+    // The fingerprint scaled to the part of the table in use picks the first entry to probe.
+    std::size_t firstIndex(const Fingerprint& fingerprint) const
+    {
+        __extension__ using Wide = unsigned __int128;
+        return static_cast<std::size_t>((Wide{fingerprint.low} * reach_) >> 64);
+    }
 
     // Zeroed pages from the system, so memory is taken as the search reaches it.
     Entry* entries_ = nullptr;
