@@ -29,7 +29,7 @@ finishes (nodes: the class search's positions and states included); progress
 and the summary go to standard error.
 
 Budget (for each deal; the memory is shared by all jobs of a batch):
-  --nodes N        positions to store at most (default 8000000)
+  --nodes N        positions to store at most (default 10000000)
   --memory MB      memory for the whole run, never exceeded (default 1024)
   --time SECONDS   wall time (default 30)
   --proof-time SECONDS

@@ -33,7 +33,8 @@ struct Options {
 };
 
 // Defaults a player's laptop bears: a gigabyte at most, half a minute a deal.
-inline constexpr std::uint64_t DefaultNodes = 8'000'000;
+// Ten attempts: the most that keeps 10 000 deals within 10 minutes on two cores.
+inline constexpr std::uint64_t DefaultNodes = 10'000'000;
 inline constexpr std::uint64_t DefaultMemoryMegabytes = 1024;
 inline constexpr std::uint64_t DefaultSeconds = 30;
 
