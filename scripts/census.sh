@@ -89,12 +89,15 @@ run_batch() {
     local partial="$state/$name.partial.csv" asked="$state/$name.range"
     local loads="$state/$name.loads" resume=()
     wall="$state/$name.wall"
-    if [ -s "$partial" ] && [ "$(cat "$asked" 2>/dev/null)" = "$from $count ${budget[*]} $*" ]; then
+    # A partial CSV is resumed only by the solver that began it, on the same
+    # deals with the same options: another build's verdicts would mix in.
+    local key="$commit: $from $count ${budget[*]} $*"
+    if [ -s "$partial" ] && [ "$(cat "$asked" 2>/dev/null)" = "$key" ]; then
         echo "== $name: resuming, $(grep -vc "$header" "$partial" || true) deals already decided"
         resume=(--resume "$partial")
     else
         rm -f "$partial" "$wall" "$loads"
-        echo "$from $count ${budget[*]} $*" > "$asked"
+        echo "$key" > "$asked"
         echo "== $name: deals $from to $((from + count - 1)) on $jobs workers"
     fi
 
