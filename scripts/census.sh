@@ -7,6 +7,11 @@
 #   bash scripts/census.sh           # the census: clocks 1000000000 to 1000009999, into docs/data/
 #   bash scripts/census.sh range2    # the second range: 1700000000 to 1700009999, into docs/data/range2/
 #
+# The target of 10 minutes is for two cores; on a larger machine hold the run
+# to two, as the published figures were taken:
+#
+#   taskset -c 0,1 bash scripts/census.sh
+#
 # The range may also be named by KESTRUNE_CENSUS_RANGE. KESTRUNE_CENSUS_FROM,
 # KESTRUNE_CENSUS_COUNT (10000) and KESTRUNE_CENSUS_JOBS (all cores) choose
 # other deals and the workers; KESTRUNE_CENSUS_BUDGET (empty: the solver's
