@@ -19,20 +19,37 @@ done
 # started is left running. The processes are told apart by a mark in their
 # environment, which every child inherits.
 mark="kestrune-census-interrupted-$$"
-KESTRUNE_CENSUS_MARK="$mark" KESTRUNE_CENSUS_COUNT=2000 KESTRUNE_CENSUS_BUDGET="--nodes 20000" \
-    KESTRUNE_CENSUS_DATA="$out/interrupted" KESTRUNE_CENSUS_DOCS="$out/interrupted" \
-    bash scripts/census.sh >"$out/interrupted.log" 2>&1 &
-census=$!
-for _ in $(seq 300); do
-    grep -q '^== game' "$out/interrupted.log" && break
-    sleep 0.1
-done
-sleep 1
-kill -TERM "$census"
-status=0
-wait "$census" || status=$?
-[ "$status" -eq 143 ] || { echo "census: interrupted, it ended with status $status" >&2; cat "$out/interrupted.log" >&2; exit 1; }
+# Starts a census of 2 000 deals, marked, in the background; stops it once its
+# game batch has begun, and checks the status an interrupted run ends with.
+interrupted_census() {
+    local log="$1" census status=0
+    KESTRUNE_CENSUS_MARK="$mark" KESTRUNE_CENSUS_COUNT=2000 KESTRUNE_CENSUS_BUDGET="--nodes 20000" \
+        KESTRUNE_CENSUS_DATA="$out/interrupted" KESTRUNE_CENSUS_DOCS="$out/interrupted" \
+        bash scripts/census.sh >"$log" 2>&1 &
+    census=$!
+    for _ in $(seq 300); do
+        grep -q '^== game' "$log" && break
+        sleep 0.1
+    done
+    sleep 1
+    kill -TERM "$census"
+    wait "$census" || status=$?
+    [ "$status" -eq 143 ] || { echo "census: interrupted, it ended with status $status" >&2; cat "$log" >&2; exit 1; }
+}
+interrupted_census "$out/interrupted.log"
 sleep 0.5
 left=$(grep -lsF "KESTRUNE_CENSUS_MARK=$mark" /proc/[0-9]*/environ || true)
 [ -z "$left" ] || { echo "census: an interrupted run left processes running: $left" >&2; exit 1; }
 echo "census: an interrupted run left nothing running"
+
+# The next run picks up the partial CSV, but only a run of the same solver:
+# marked as another build's, the partial is started afresh, so that no
+# verdict of one build is published as another's.
+interrupted_census "$out/resumed.log"
+grep -q '^== game: resuming' "$out/resumed.log" ||
+    { echo "census: a second run of the same solver did not resume the first" >&2; cat "$out/resumed.log" >&2; exit 1; }
+sed -i 's/^[^:]*:/another-build:/' build-census/census/game.range
+interrupted_census "$out/other-build.log"
+grep -q '^== game: deals' "$out/other-build.log" ||
+    { echo "census: a partial run of another build was resumed" >&2; cat "$out/other-build.log" >&2; exit 1; }
+echo "census: a partial run is resumed by its own solver only"
