@@ -3,7 +3,6 @@
 
 #include "SortingNetwork.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -13,7 +12,6 @@ namespace kestrune::solve {
 namespace {
 
 using CanonicalWords = std::array<std::uint64_t, 10>;
-
 
 // The canonical form, ten words: the store, then the aces row, then the work zone.
 CanonicalWords canonicalWords(const CompactPosition& position, KeyRules rules)
@@ -50,13 +48,11 @@ CanonicalWords canonicalWords(const CompactPosition& position, KeyRules rules)
     return words;
 }
 
-__extension__ using Wide = unsigned __int128;
-
 // Two words folded by one full product, with each word added back so that a
 // word that cancels its key does not hide its partner.
 std::uint64_t fold(std::uint64_t x, std::uint64_t y, std::uint64_t keyX, std::uint64_t keyY)
 {
-    const Wide product = Wide{x ^ keyX} * (y ^ keyY);
+    const DoubleWord product = DoubleWord{x ^ keyX} * (y ^ keyY);
     return (static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64)) + (x ^ std::rotl(y, 32));
 }
 

@@ -16,6 +16,9 @@ constexpr std::uint64_t mix(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
+// The full product of two words, for the fingerprints and the table that holds them.
+__extension__ using DoubleWord = unsigned __int128;
+
 // A position's fingerprint: 112 bits of two independent hashes of its
 // canonical form. Two positions of one search share a fingerprint by chance
 // with a probability of about n * n / 2^113 for n positions stored: below

@@ -47,8 +47,7 @@ private:
     // The fingerprint scaled to the part of the table in use picks the first entry to probe.
     std::size_t firstIndex(const Fingerprint& fingerprint) const
     {
-        __extension__ using Wide = unsigned __int128;
-        return static_cast<std::size_t>((Wide{fingerprint.low} * reach_) >> 64);
+        return static_cast<std::size_t>((DoubleWord{fingerprint.low} * reach_) >> 64);
     }
 
     // Zeroed pages from the system, so memory is taken as the search reaches it.
