@@ -32,9 +32,9 @@ struct Options {
     bool plain = false;
 };
 
-// Defaults a player's laptop bears: a gigabyte at most, half a minute a deal.
-// Ten attempts: the most that keeps 10 000 deals within 10 minutes on two cores.
-inline constexpr std::uint64_t DefaultNodes = 10'000'000;
+// Defaults a player's laptop bears: a gigabyte at most, half a minute a deal,
+// and the attempts the schedule plans for them.
+inline constexpr std::uint64_t DefaultNodes = DefaultAttempts * AttemptNodes;
 inline constexpr std::uint64_t DefaultMemoryMegabytes = 1024;
 inline constexpr std::uint64_t DefaultSeconds = 30;
 

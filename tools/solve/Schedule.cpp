@@ -78,13 +78,24 @@ constexpr std::array<AttemptPlan, 16> Plans{{
 
 constexpr std::uint64_t RoundFrom = 4;
 
+// The weights of empty places for the attempts past the default budget, in
+// turn: the open deals that ten attempts leave are won more often by rankings
+// that differ than by more attempts ranked alike.
+constexpr std::array<int, 4> LaterEmptyPlaceWeights{4, 1, 3, 2};
+
 } // namespace
 
-const AttemptPlan& attemptPlan(std::uint64_t number)
+AttemptPlan attemptPlan(std::uint64_t number)
 {
-    if (number >= Plans.size())
-        number = RoundFrom + (number - RoundFrom) % (Plans.size() - RoundFrom);
-    return Plans[static_cast<std::size_t>(number)];
+    const std::uint64_t row =
+        number < Plans.size() ? number : RoundFrom + (number - RoundFrom) % (Plans.size() - RoundFrom);
+    AttemptPlan plan = Plans[static_cast<std::size_t>(row)];
+    if (number >= DefaultAttempts) {
+        const int weight = LaterEmptyPlaceWeights[(number - DefaultAttempts) % LaterEmptyPlaceWeights.size()];
+        for (BeamShape& beam : plan.beams)
+            beam.ranking.emptyPlaces = weight;
+    }
+    return plan;
 }
 
 } // namespace kestrune::solve

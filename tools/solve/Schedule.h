@@ -16,6 +16,9 @@ namespace kestrune::solve {
 // One attempt's budget: a budget beyond it goes to further attempts, which
 // meet other positions, rather than to wider beams that meet the same.
 inline constexpr std::uint64_t AttemptNodes = 1'000'000;
+// The attempts of the default budget: the most that keep 10 000 deals within
+// 10 minutes on two cores. Past them the beams weigh empty places otherwise.
+inline constexpr std::uint64_t DefaultAttempts = 10;
 // The rounds' share of an attempt; at 10 % to 50 % the verdicts do not change beyond the run-to-run spread.
 inline constexpr std::uint64_t DepthFirstPercent = 34;
 // The first round's budget and how each later one grows: many short rounds win more than a few long ones.
@@ -41,6 +44,7 @@ struct AttemptPlan {
 
 // The plan of attempt `number` (from 0): a row of the table; past its end
 // the table goes round again from the first row with orders of its own.
-const AttemptPlan& attemptPlan(std::uint64_t number);
+// Past the default budget its beams weigh empty places otherwise.
+AttemptPlan attemptPlan(std::uint64_t number);
 
 } // namespace kestrune::solve

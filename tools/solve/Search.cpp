@@ -75,7 +75,7 @@ SearchResult Search::run(const DealCards& deal, const CompactState& start, Budge
     for (std::uint64_t number = 0; result.nodes < budget.nodes; ++number) {
         const std::uint64_t nodes = std::min(AttemptNodes, budget.nodes - result.nodes);
         const std::uint64_t before = result.nodes;
-        const AttemptPlan& plan = attemptPlan(number);
+        const AttemptPlan plan = attemptPlan(number);
         keys.pilesByContent = rules_.pruning && plan.pilesByContent;
         keys.aceRowAsMultiset = rules_.pruning && plan.aceRowAsMultiset;
         const std::uint64_t salt = plan.ownOrders ? mix(seed ^ number) : 0;
