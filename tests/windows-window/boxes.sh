@@ -31,7 +31,6 @@ sleep 1
 [ "$(corner)" = "$before" ] || fail "a release on the table reached the game under the modal box"
 xdotool key Return
 wait_for 10 sh -c "! xdotool search --name '^Kestrune\$'" || fail "the about box did not close"
-game_active() { [ "$(xdotool getactivewindow)" = "$WINDOW" ]; }
 wait_for 10 game_active || fail "the game's window did not take the focus back from the about box"
 
 choose_menu 2 1

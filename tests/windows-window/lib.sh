@@ -69,6 +69,9 @@ wait_game_end() {
     wait "$GAME_PID" || GAME_STATUS=$?
 }
 
+# Whether the game's window has the focus: a key pressed now goes to it.
+game_active() { [ "$(xdotool getactivewindow)" = "$WINDOW" ]; }
+
 probe() { "$WINE" "$PROBE" "$@" </dev/null; }
 # A file's path as Windows programs see it: Wine maps the root to drive Z.
 windows_path() { realpath "$1" | sed 's|/|\\|g; s|^|Z:|'; }
