@@ -13,6 +13,7 @@ corner() { read_table | awk '{print $21, $22}'; }
 start_display
 start_game
 load_card_images
+table_drawn || fail "places that equal no card image of the Linux build: $SHOWN"
 before=$(corner)
 
 # A player clicks once a box is on the screen and has the focus: a search by

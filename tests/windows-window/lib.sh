@@ -166,18 +166,25 @@ read_table() {
     echo "${shown[*]}"
 }
 
-# Reads the table until it shows $1, for up to 5 seconds: a loaded machine
-# may take a while to show a change. Leaves what it read last in SHOWN.
-table_shows() {
+# Reads the table until the test given holds of what it shows, for up to 5
+# seconds: a loaded machine may take a while to paint the window or show a
+# change. Leaves what it read last in SHOWN.
+table_until() { # TEST [ARGUMENT...]
     local tries=25
     while :; do
         SHOWN=$(read_table)
-        [ "$SHOWN" = "$1" ] && return 0
+        "$@" && return 0
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || return 1
         sleep 0.2
     done
 }
+shown_is() { [ "$SHOWN" = "$1" ]; }
+every_place_drawn() { case " $SHOWN " in *" ? "*) return 1 ;; esac; }
+# Until the table shows the 22 numbers given.
+table_shows() { table_until shown_is "$1"; }
+# Until every place shows a card image of the Linux build.
+table_drawn() { table_until every_place_drawn; }
 
 # What the places must show after a replay script, from the engine's dump:
 # the same 22 numbers.
@@ -204,7 +211,8 @@ expected_table() { # SCRIPT
 # deal the engine lays out as the window shows it.
 find_deal_clock() {
     local shown clock
-    shown=$(read_table)
+    table_drawn || true
+    shown=$SHOWN
     for ((clock = START_CLOCK - 2; clock <= END_CLOCK + 2; clock++)); do
         if [ "$(expected_table "clock $clock"$'\n'start)" = "$shown" ]; then
             echo "$clock"

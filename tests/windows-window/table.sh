@@ -10,9 +10,6 @@ source "$(dirname "$0")/lib.sh"
 start_display
 start_game
 load_card_images
-shown=$(read_table)
-case " $shown " in
-*" ? "*) fail "places that equal no card image of the Linux build: $shown" ;;
-esac
+table_drawn || fail "places that equal no card image of the Linux build: $SHOWN"
 clock=$(find_deal_clock)
 echo "PASS: the 22 places at ratio $RATIO are the Linux images of the deal of clock $clock"
