@@ -70,6 +70,11 @@ click_table() {
     sleep 0.3
 }
 
+# How many windows of the game are on the screen: the game's, its boxes, an
+# open menu's list.
+visible_windows() { { xdotool search --onlyvisible --pid "$GAME_PID" || true; } | wc -l; }
+more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
+
 # Opens the n-th menu of the bar (counted from 1) and chooses its item-th
 # entry with the arrow keys.
 choose_menu() {
@@ -78,8 +83,12 @@ choose_menu() {
     1) menu_x=25 ;;
     2) menu_x=80 ;;
     esac
+    local windows
+    windows=$(visible_windows)
     xdotool mousemove --window "$WINDOW" "$menu_x" $(($(menu_height) / 2)) click 1
-    sleep 0.3
+    # The keys choose an entry only once the menu is open, and a loaded
+    # machine may take a while to open it: its list is a window of its own.
+    wait_for 10 more_windows_than "$windows" || fail "menu $1 did not open"
     local n
     for ((n = 0; n < $2; n++)); do
         xdotool key Down
