@@ -254,14 +254,17 @@ INSTANTIATE_TEST_SUITE_P(Positions, ClassVerdictTest, ::testing::ValuesIn(verdic
 // forgives much this late: with every place in use they are all but always
 // won, also where the high cards come first; the losses are laid out above
 // and come from late positions of real deals below.
-Layout randomEndgame(std::mt19937& dice, std::string& text)
+// `emptied` aces-row piles give up every card, their aces among them, so
+// that aces come from the store and the deck too.
+Layout randomEndgame(std::mt19937& dice, std::string& text, int emptied = 0)
 {
     const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice); };
     std::array<int, AceRowPiles> suits{0, 0, 1, 1, 2, 2, 3, 3};
     std::shuffle(suits.begin(), suits.end(), dice);
     std::array<int, AceRowPiles> heights;
     heights.fill(RankCount);
-    for (int out = 16 + below(12); out > 0;) {
+    std::fill_n(heights.begin(), emptied, 0);
+    for (int out = std::max(3, 16 + below(12) - emptied * RankCount); out > 0;) {
         auto& height = heights[static_cast<std::size_t>(below(AceRowPiles))];
         if (height > 0) {
             --height;
@@ -315,29 +318,37 @@ Layout randomEndgame(std::mt19937& dice, std::string& text)
     return layCompact(text);
 }
 
-TEST(ClassVerdictTest, SameVerdictAsThePlainSearchOnRandomEndgames)
+// Eighty random endgames of `emptied` emptied aces-row piles: the class
+// search says what the plain search says wherever both decide. A false
+// loss is what a wrong shortcut of the class search would give, so the
+// wins are what count.
+void expectSameVerdictsOnRandomEndgames(std::uint32_t seed, int emptied)
 {
-    std::mt19937 dice(21);
+    std::mt19937 dice(seed);
     int won = 0;
     int lost = 0;
     for (int round = 0; round < 80; ++round) {
         std::string text;
-        const Layout layout = randomEndgame(dice, text);
+        const Layout layout = randomEndgame(dice, text, emptied);
         const Budget budget{100'000, std::chrono::seconds(20)};
         const Verdict plain = plainVerdict(layout, budget);
         const ClassResult result = classSearch(layout.deal, layout.state, budget);
-        if (isUnknown(plain))
-            continue;
-        if (isUnknown(result.verdict))
+        if (isUnknown(plain) || isUnknown(result.verdict))
             continue;
         ASSERT_EQ(result.verdict, plain) << text;
         expectLineOfVerdict(layout.deal, layout.state, result, text);
         (plain == Verdict::Winnable ? won : lost) += 1;
     }
     EXPECT_GT(won, 20);
-    RecordProperty("won", won);
-    RecordProperty("lost", lost);
+    ::testing::Test::RecordProperty("won", won);
+    ::testing::Test::RecordProperty("lost", lost);
 }
+
+TEST(ClassVerdictTest, SameVerdictAsThePlainSearchOnRandomEndgames) { expectSameVerdictsOnRandomEndgames(21, 0); }
+
+// An ace on the store's top goes home before anything else is tried; the
+// plain search tries everything where the aces are still to come.
+TEST(ClassVerdictTest, SameVerdictAsThePlainSearchWithAcesStillToCome) { expectSameVerdictsOnRandomEndgames(8, 1); }
 
 // A late position of a real deal: a random game played until a few cards
 // are left in the deck, with the commands that play it.

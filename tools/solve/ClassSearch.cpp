@@ -37,6 +37,22 @@ Fingerprint stateKey(std::uint32_t table, std::uint8_t fed, const std::array<std
     return {a, b & 0x0000ffffffffffffULL};
 }
 
+// Two packs hold as many aces as the aces row has piles: only then is a
+// pile there for every ace not on it once one more has gone home. A
+// position laid out with more is searched without sending aces home first.
+int acesInPlay(const DealCards& deal, const CompactState& start)
+{
+    int aces = 0;
+    for (int slot = 0; slot < deal.feedSize; ++slot)
+        aces += deal.feed[static_cast<std::size_t>(slot)].rank == 0 ? 1 : 0;
+    for (std::size_t pile = 0; pile < WorkZonePiles; ++pile)
+        for (std::size_t slot = 0; slot < deal.workStartSize[pile]; ++slot)
+            aces += deal.workStart[pile][slot].rank == 0 ? 1 : 0;
+    for (const std::uint8_t ace : start.ace)
+        aces += (ace & compact::AceHeightMask) > 0 ? 1 : 0;
+    return aces;
+}
+
 bool isWorkZoneMove(Move move) { return !move.isDeal() && areaOf(move.from) == WorkZone && areaOf(move.to) == WorkZone; }
 
 } // namespace
@@ -70,6 +86,7 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
     };
     static const std::vector<std::uint32_t> noExits;
 
+    const bool acesGoHome = acesInPlay(deal, start) <= AceRowPiles;
     std::vector<Frame> line;
     if (!Classes::tableIsRun(deal, start))
         return finish(Verdict::UnknownNodes);
@@ -92,6 +109,12 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
     while (!line.empty()) {
         Frame& frame = line.back();
         const int top = storeTopOf(frame.store);
+        // An ace on the store's top goes home, and nothing else is tried
+        // from there: the state with it home is as good as this one
+        // (Classes::homeOfAce), and it is one move away.
+        const bool aceOnTop = acesGoHome && top >= 0 && deal.feed[static_cast<std::size_t>(top)].rank == 0;
+        if (aceOnTop && frame.kind == Home)
+            frame.kind = Placement;
         if (frame.kind == Kinds) {
             line.pop_back();
             continue;
@@ -103,7 +126,7 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
                 exits = &classes_.tableExits(frame.table, true);
                 break;
             case Placement:
-                exits = top < 0 ? &noExits : &classes_.exits(frame.table, top);
+                exits = top < 0 ? &noExits : aceOnTop ? &classes_.homeOfAce(frame.table, top) : &classes_.exits(frame.table, top);
                 // The first state met where no move at all is left: the end
                 // of play that the report shows.
                 if (toEnd.empty() && exits->empty() && frame.fed == deal.feedSize && classes_.stuck(frame.table))
@@ -120,7 +143,7 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
                 return cutShort();
         }
         if (frame.next == exits->size()) {
-            ++frame.kind;
+            frame.kind = aceOnTop ? std::uint8_t{Kinds} : static_cast<std::uint8_t>(frame.kind + 1);
             frame.next = 0;
             continue;
         }

@@ -71,6 +71,26 @@ public:
     // only while exhausted() stays false.
     const std::vector<std::uint32_t>& exits(std::uint32_t id, int slot);
 
+    // The class that the store's top card, an ace at `slot`, leads to from
+    // class `id` when it goes home: one class, for every member with the
+    // ace home lies in it, and an empty aces-row pile is there for every
+    // ace not on the aces row (eight piles, eight aces).
+    //
+    // Under the rules alone, a state with an ace on the store's top is won
+    // only if the state with that ace home is won, by a line no longer: the
+    // second follows a line of the first move for move. The ace leaving the
+    // store for a work-zone place becomes the same move from the aces row,
+    // where that line lays nothing on it, and the ace going home becomes no
+    // move. An ace that the line lays on an empty aces-row pile goes onto
+    // another one, which is there: the aces off the row are one fewer, and
+    // so are its empty piles. Every other card leaves the store as in the
+    // line, for the store holds the same cards but the ace, and every other
+    // pile is the same. So a search may go from such a state to the ace
+    // home alone: along it, a won state is as near as before and the store
+    // one card lower, so a win is still met wherever there is one.
+    // Complete only while exhausted() stays false.
+    const std::vector<std::uint32_t>& homeOfAce(std::uint32_t id, int slot);
+
     // The classes the moves of the aces row lead to from class `id`: a card
     // home, a card taken back, a card from one aces-row pile to another.
     // Complete only while exhausted() stays false.
