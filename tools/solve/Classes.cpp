@@ -4,7 +4,6 @@
 #include "engine/MoveGenerator.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace kestrune::solve {
 
@@ -217,23 +216,11 @@ const std::vector<std::uint32_t>& Classes::homeOfAce(std::uint32_t id, int slot)
     const std::uint64_t cacheKey = std::uint64_t{id} << 8 | static_cast<std::uint64_t>(SuitCount * RankCount + card.suit);
     if (const auto kept = exits_.find(cacheKey); kept != exits_.end())
         return kept->second;
-    CompactState from = members_[infos_[id].first];
-    from.store = {};
-    from.store[static_cast<std::size_t>(slot / 64)] |= std::uint64_t{1} << (slot % 64);
-    std::optional<Move> home;
-    forEachMove(CompactPosition(*deal_, from), [&](Move move) {
-        if (!home && move.from == PlaceOfStore && areaOf(move.to) == AceRow)
-            home = move;
-    });
+    CompactState held;
+    held.store[static_cast<std::size_t>(slot / 64)] |= std::uint64_t{1} << (slot % 64);
     std::vector<std::uint32_t> found;
-    if (home) {
-        CompactPosition next(*deal_, from);
-        next.play(*home);
-        const std::uint32_t to = classOf(next.state());
-        if (to == None)
-            return cutShort;
-        found.push_back(to);
-    }
+    if (!exitsOf(id, held, [](Move move) { return move.from == PlaceOfStore && areaOf(move.to) == AceRow; }, found))
+        return cutShort;
     exitEntries_ += found.size();
     return exits_.emplace(cacheKey, std::move(found)).first->second;
 }
