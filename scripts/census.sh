@@ -194,9 +194,14 @@ for clock in $( (lost_in game; lost_in rules-only) | sort -n | uniq); do
         echo "census: clock $clock was not winnable in the batch, but --clock ${rules[*]} ended with status $status" >&2
         exit 1
     fi
-    tail -n +2 "$state/lost.out" > "$data/lost/$clock.replay"
-    "$replay" < "$data/lost/$clock.replay" > /dev/null ||
-        { echo "census: kestrune-replay refuses the end of play of clock $clock ($data/lost/$clock.replay)" >&2; exit 1; }
+    # A proof that met no position where no move is left has no end of play
+    # to show; the report then says it was not written, not an empty script.
+    tail -n +2 "$state/lost.out" > "$state/lost.replay"
+    if [ -s "$state/lost.replay" ]; then
+        mv "$state/lost.replay" "$data/lost/$clock.replay"
+        "$replay" < "$data/lost/$clock.replay" > /dev/null ||
+            { echo "census: kestrune-replay refuses the end of play of clock $clock ($data/lost/$clock.replay)" >&2; exit 1; }
+    fi
     # The loss proven a second time, by the plain exhaustive search with no
     # reduction, wherever that fits its budget. A win there would mean the
     # first proof was wrong: that fails the census too.

@@ -287,7 +287,7 @@ def lost_section(ranges, page_folder):
             "solver counts them, the classes of positions it met are those of the proof named. The end of "
             "play is a replay script that `kestrune-replay` plays from the deal to a position where the "
             "game is over (`kestrune-replay < FILE`, or `kestrune-solve --clock CLOCK` prints it again "
-            "after its verdict).",
+            "after its verdict); \"not written\" where the search met no such position on its way.",
             "",
             "| range | clock | proven lost under | positions | classes | ms | end of play | second proof |",
             "|---|---:|---|---:|---:|---:|---|---|",
