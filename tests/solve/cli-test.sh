@@ -29,9 +29,11 @@ printf 'clock 1000000003\nstart\n# one card dealt\nclick left 734 63\n' >"$work/
 tail -n +2 "$work/half.out" | "$replay" | grep -qxF "$win" || fail "script: the line does not play to the win"
 
 # Budgets that run out say which.
-"$solve" --clock 1000000000 --nodes 50 >"$work/budget.out" 2>/dev/null
+"$solve" --clock 1000000000 --nodes 50 --proof-time 1 >"$work/budget.out" 2>"$work/budget.err"
 status=$?
 [ "$status" -eq 3 ] && [ "$(cat "$work/budget.out")" = "unknown (nodes)" ] || fail "--nodes 50: status $status, $(cat "$work/budget.out")"
+# The class search that follows runs out of its own budget, and says which.
+grep -q '; the class search: unknown (time)$' "$work/budget.err" || fail "--nodes 50: $(cat "$work/budget.err")"
 
 # A lost position (late in a random game of a real deal): the class search
 # proves it, and the script after the verdict plays to where no move is left.

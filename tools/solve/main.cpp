@@ -43,9 +43,14 @@ int decideOne(const Options& options)
         std::cout << kestrune::replay::formatCommand(command) << '\n';
     std::cout << std::flush;
     std::cerr << verdictLine(result.verdict) << ": " << result.nodes << " positions in " << decision.milliseconds << " ms";
-    if (decision.proof.classes > 0)
+    if (decision.proof.classes > 0) {
         std::cerr << ", " << decision.proof.classes << " classes of " << decision.proof.members << " positions, "
                   << decision.proof.states << " states";
+        // The verdict line gives the search for wins' reason; the class
+        // search after it may have stopped for another.
+        if (isUnknown(decision.proof.verdict))
+            std::cerr << "; the class search: " << verdictLine(decision.proof.verdict);
+    }
     if (result.verdict == Verdict::NotWinnable && decision.script.empty())
         std::cerr << " (the search met no position where no move is left)";
     if (result.verdict == Verdict::Winnable)
