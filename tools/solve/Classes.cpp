@@ -15,6 +15,14 @@ constexpr std::size_t FillQuarters = 3;
 constexpr std::uint64_t ClockInterval = 4096;
 // What a kept list of exits costs besides its entries: the map's node and the vector.
 constexpr std::size_t ExitListBytes = 64;
+
+// The store holding only the fed card at `slot`.
+CompactState holding(int slot)
+{
+    CompactState held;
+    held.store[static_cast<std::size_t>(slot / 64)] |= std::uint64_t{1} << (slot % 64);
+    return held;
+}
 } // namespace
 
 void Classes::reset(const DealCards& deal, std::uint64_t positions, std::chrono::steady_clock::time_point deadline)
@@ -191,55 +199,45 @@ bool Classes::exitsOf(std::uint32_t id, const CompactState& change, Chosen chose
     return true;
 }
 
-const std::vector<std::uint32_t>& Classes::exits(std::uint32_t id, int slot)
+template <typename Chosen>
+const std::vector<std::uint32_t>& Classes::keptExits(ExitLists& lists, std::uint64_t cacheKey, std::uint32_t id,
+                                                     const CompactState& change, Chosen chosen)
 {
     static const std::vector<std::uint32_t> cutShort;
+    if (const auto kept = lists.find(cacheKey); kept != lists.end())
+        return kept->second;
+    std::vector<std::uint32_t> found;
+    if (!exitsOf(id, change, chosen, found))
+        return cutShort;
+    exitEntries_ += found.size();
+    return lists.emplace(cacheKey, std::move(found)).first->second;
+}
+
+const std::vector<std::uint32_t>& Classes::exits(std::uint32_t id, int slot)
+{
     const Card card = deal_->feed[static_cast<std::size_t>(slot)];
     // The two copies of a card lead to the same classes.
     const std::uint64_t cacheKey = std::uint64_t{id} << 8 | static_cast<std::uint64_t>(imageIndex(card));
-    if (const auto kept = exits_.find(cacheKey); kept != exits_.end())
-        return kept->second;
-    CompactState held;
-    held.store[static_cast<std::size_t>(slot / 64)] |= std::uint64_t{1} << (slot % 64);
-    std::vector<std::uint32_t> found;
-    if (!exitsOf(id, held, [](Move move) { return move.from == PlaceOfStore; }, found))
-        return cutShort;
-    exitEntries_ += found.size();
-    return exits_.emplace(cacheKey, std::move(found)).first->second;
+    return keptExits(exits_, cacheKey, id, holding(slot), [](Move move) { return move.from == PlaceOfStore; });
 }
 
 const std::vector<std::uint32_t>& Classes::homeOfAce(std::uint32_t id, int slot)
 {
-    static const std::vector<std::uint32_t> cutShort;
     const Card card = deal_->feed[static_cast<std::size_t>(slot)];
     // Above the image indexes of the cards themselves, one a suit.
     const std::uint64_t cacheKey = std::uint64_t{id} << 8 | static_cast<std::uint64_t>(SuitCount * RankCount + card.suit);
-    if (const auto kept = exits_.find(cacheKey); kept != exits_.end())
-        return kept->second;
-    CompactState held;
-    held.store[static_cast<std::size_t>(slot / 64)] |= std::uint64_t{1} << (slot % 64);
-    std::vector<std::uint32_t> found;
-    if (!exitsOf(id, held, [](Move move) { return move.from == PlaceOfStore && areaOf(move.to) == AceRow; }, found))
-        return cutShort;
-    exitEntries_ += found.size();
-    return exits_.emplace(cacheKey, std::move(found)).first->second;
+    return keptExits(exits_, cacheKey, id, holding(slot),
+                     [](Move move) { return move.from == PlaceOfStore && areaOf(move.to) == AceRow; });
 }
 
 const std::vector<std::uint32_t>& Classes::tableExits(std::uint32_t id, bool home)
 {
-    static const std::vector<std::uint32_t> cutShort;
     const std::uint64_t cacheKey = std::uint64_t{id} << 1 | (home ? 1 : 0);
-    if (const auto kept = tableExits_.find(cacheKey); kept != tableExits_.end())
-        return kept->second;
-    std::vector<std::uint32_t> found;
     const auto chosen = [home](Move move) {
         return !move.isDeal() && move.from != PlaceOfStore &&
                (home ? areaOf(move.from) == WorkZone && areaOf(move.to) == AceRow : areaOf(move.from) == AceRow);
     };
-    if (!exitsOf(id, CompactState{}, chosen, found))
-        return cutShort;
-    exitEntries_ += found.size();
-    return tableExits_.emplace(cacheKey, std::move(found)).first->second;
+    return keptExits(tableExits_, cacheKey, id, CompactState{}, chosen);
 }
 
 } // namespace kestrune::solve

@@ -134,6 +134,11 @@ private:
 
     std::uint32_t lookup(const Fingerprint& key) const;
     bool insert(const Fingerprint& key, std::uint32_t id);
+    using ExitLists = std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>;
+    // The list kept under `cacheKey`, worked out by exitsOf when it is new.
+    template <typename Chosen>
+    const std::vector<std::uint32_t>& keptExits(ExitLists& lists, std::uint64_t cacheKey, std::uint32_t id,
+                                                const CompactState& change, Chosen chosen);
     // The classes that the moves `chosen` picks lead to from the members of `id`.
     template <typename Chosen>
     bool exitsOf(std::uint32_t id, const CompactState& change, Chosen chosen, std::vector<std::uint32_t>& found);
@@ -149,8 +154,8 @@ private:
     std::vector<Info> infos_;
     std::vector<Entry> table_;
     std::size_t used_ = 0;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> exits_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> tableExits_;
+    ExitLists exits_;
+    ExitLists tableExits_;
     std::size_t exitEntries_ = 0;
 };
 
