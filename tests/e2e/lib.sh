@@ -88,7 +88,7 @@ choose_menu() {
     xdotool mousemove --window "$WINDOW" "$menu_x" $(($(menu_height) / 2)) click 1
     # The keys choose an entry only once the menu is open, and a loaded
     # machine may take a while to open it: its list is a window of its own.
-    wait_for 10 more_windows_than "$windows" || fail "menu $1 did not open"
+    wait_for "${MENU_WAIT:-10}" more_windows_than "$windows" || fail "menu $1 did not open"
     local n
     for ((n = 0; n < $2; n++)); do
         xdotool key Down

@@ -29,19 +29,21 @@ sleep 2
 # above the client area the form asks for (492 pixels).
 menu=$(($(xwininfo -id "$window" | awk '/^  Height:/ {print $2}') - 492))
 
-# Closes every box captioned "Kestrune" (verdicts, the ace refusal, the credit line).
+# Presses Return in every box captioned $1 (by default "Kestrune": the
+# verdicts, the ace refusal, the credit line); true when none is left.
 close_boxes() {
-    local box
-    for box in $(xdotool search --onlyvisible --name '^Kestrune$' 2>/dev/null); do
+    local caption=${1:-^Kestrune\$} box
+    for box in $(xdotool search --onlyvisible --name "$caption" 2>/dev/null); do
         timeout 10 xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
         sleep 0.5
     done
+    ! xdotool search --onlyvisible --name "$caption" >/dev/null 2>&1
 }
 
 release() {
     xdotool mousemove --window "$window" "$1" $(($2 + menu)) click "${3:-1}"
     sleep 0.4
-    close_boxes
+    close_boxes || true
 }
 
 # The middles of the 22 places: the aces row, the work zone where it
@@ -68,24 +70,19 @@ import -window "$window" "$WORK/after.png"
 changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
 [ "${changed%% *}" != "0" ] || fail "a hundred releases changed nothing on the table"
 
-# The menus with the keyboard: Игра (Новая игра, Выход), Справка (Правила, О...).
-choose() {
-    xdotool mousemove --window "$window" "$1" $((menu / 2)) click 1
-    sleep 0.8
-    local n
-    for ((n = 0; n < $2; n++)); do xdotool key Down; sleep 0.2; done
-    xdotool key Return
-    sleep 1.5
-}
-choose 25 1 # Новая игра
-choose 80 1 # Правила: a box of its own caption, without an owner
-for box in $(xdotool search --onlyvisible --name '^Правила' 2>/dev/null); do
-    timeout 10 xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
-done
-sleep 0.5
-choose 80 2 # О...
-close_boxes
-choose 25 2 # Выход
+# The menus with the keyboard: Игра (Новая игра, Выход), Справка (Правила,
+# О...). Each step waits for what it opens, however slow valgrind makes it.
+WINDOW=$window GAME_PID=$game_pid MENU_WAIT=60
+shown() { xdotool search --onlyvisible --name "$1"; }
+wait_for 60 close_boxes || fail "a box of the game stayed open"
+choose_menu 1 1 # Новая игра
+choose_menu 2 1 # Правила: a box of its own caption, without an owner
+wait_for 60 shown '^Правила' || fail "the rules box did not open"
+wait_for 60 close_boxes '^Правила' || fail "the rules box did not close"
+choose_menu 2 2 # О...
+wait_for 60 shown '^Kestrune$' || fail "the about box did not open"
+wait_for 60 close_boxes || fail "the about box did not close"
+choose_menu 1 2 # Выход
 
 wait_for 120 sh -c "! kill -0 $game_pid" || fail "the program did not end after Выход"
 wait "$game_pid" || true

@@ -27,13 +27,13 @@ fail() {
     exit 1
 }
 
-# Polls a command for up to $1 seconds.
+# Polls a command for up to $1 seconds by the clock, however long each try
+# takes (a screenshot or a Wine program may take seconds on a loaded machine).
 wait_for() {
-    local tries=$(($1 * 10))
+    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
     shift
     while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
