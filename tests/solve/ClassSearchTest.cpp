@@ -8,6 +8,7 @@
 #include "Deals.h"
 #include "Decide.h"
 #include "ExhaustiveSearch.h"
+#include "LatePosition.h"
 #include "ScriptGame.h"
 #include "Search.h"
 #include "VerdictText.h"
@@ -349,26 +350,6 @@ TEST(ClassVerdictTest, SameVerdictAsThePlainSearchOnRandomEndgames) { expectSame
 // An ace on the store's top goes home before anything else is tried; the
 // plain search tries everything where the aces are still to come.
 TEST(ClassVerdictTest, SameVerdictAsThePlainSearchWithAcesStillToCome) { expectSameVerdictsOnRandomEndgames(8, 1); }
-
-// A late position of a real deal: a random game played until a few cards
-// are left in the deck, with the commands that play it.
-Problem latePosition(std::uint32_t clock, std::mt19937& dice)
-{
-    const Problem deal = dealOfClock(clock);
-    CompactPosition position(deal.deal, deal.start);
-    std::vector<Move> line;
-    const int left = 2 + static_cast<int>(dice() % 6);
-    for (int step = 0; step < 2000 && deal.deal.feedSize - position.state().fed > left; ++step) {
-        std::vector<Move> moves;
-        forEachMove(position, [&](Move move) { moves.push_back(move); });
-        // Home first, as a player would; else any move, deals now and then.
-        const auto home = std::find_if(moves.begin(), moves.end(),
-                                       [](Move m) { return !m.isDeal() && areaOf(m.to) == AceRow && areaOf(m.from) != AceRow; });
-        line.push_back(home != moves.end() ? *home : moves[dice() % moves.size()]);
-        position.play(line.back());
-    }
-    return {winningScript(deal, line), deal.deal, position.state()};
-}
 
 TEST(ClassVerdictTest, SameVerdictAsThePlainSearchLateInRealDeals)
 {

@@ -44,6 +44,11 @@ Rules:
   --plain          one exhaustive depth-first search over every legal move
                    with the whole budget: no pruning, no classes (with
                    --rules-only, the second check of a loss)
+Proof:
+  --store-formula  write, instead of a verdict, the formula of the store alone
+                   in DIMACS: satisfiable unless no order in which the cards
+                   leave the store keeps the rest a position of the game; a
+                   SAT solver's "unsatisfiable" proves the deal lost
   --help           this text
 
 Exit status: 0 winnable (or a batch run to its end), 1 not winnable,
@@ -97,6 +102,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--plain") {
             o.plain = true;
+            continue;
+        }
+        if (name == "--store-formula") {
+            o.storeFormula = true;
             continue;
         }
         if (name == "--batch") {
@@ -158,6 +167,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
     }
     if (sawClock && sawBatch)
         return fail("--clock and --batch do not go together");
+    if (sawBatch && o.storeFormula)
+        return fail("--store-formula takes one deal or script, not --batch");
     if (!sawBatch && (o.jobs != 0 || !o.resume.empty()))
         return fail("--jobs and --resume belong to --batch");
     o.mode = sawBatch ? Options::Mode::Batch : sawClock ? Options::Mode::Clock : Options::Mode::Script;

@@ -30,6 +30,8 @@ struct Options {
     // The plain search alone: every legal move, no pruning, no classes; the
     // second opinion on a loss the class search proved.
     bool plain = false;
+    // Write the formula of the store alone instead of deciding.
+    bool storeFormula = false;
 };
 
 // Defaults a player's laptop bears: a gigabyte at most, half a minute a deal,

@@ -7,10 +7,12 @@
 #include "Deals.h"
 #include "Options.h"
 #include "Solver.h"
+#include "StoreFormula.h"
 #include "VerdictText.h"
 
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,19 +20,40 @@ namespace {
 
 using namespace kestrune::solve;
 
+// The deal of --clock, or the position the script on standard input leaves.
+std::optional<Problem> problemOf(const Options& options)
+{
+    if (options.mode == Options::Mode::Clock)
+        return dealOfClock(options.clock);
+    ScriptProblem script = problemOfScript(std::cin);
+    if (!script.error.empty()) {
+        std::cerr << "error: " << script.error << '\n';
+        return std::nullopt;
+    }
+    return std::move(script.problem);
+}
+
+int writeStoreFormula(const Options& options)
+{
+    const std::optional<Problem> problem = problemOf(options);
+    if (!problem)
+        return 2;
+    StoreFormula formula;
+    if (const auto why = storeFormula(problem->deal, problem->start, formula)) {
+        std::cerr << "error: no formula of the store alone: " << *why << '\n';
+        return 2;
+    }
+    writeDimacs(formula, std::cout);
+    std::cout << std::flush;
+    return std::cout ? 0 : 3;
+}
+
 int decideOne(const Options& options)
 {
-    Problem problem;
-    if (options.mode == Options::Mode::Clock) {
-        problem = dealOfClock(options.clock);
-    } else {
-        ScriptProblem script = problemOfScript(std::cin);
-        if (!script.error.empty()) {
-            std::cerr << "error: " << script.error << '\n';
-            return 2;
-        }
-        problem = std::move(script.problem);
-    }
+    const std::optional<Problem> given = problemOf(options);
+    if (!given)
+        return 2;
+    const Problem& problem = *given;
     Solver solver(options, searchBytes(options));
     const Decision decision = solver.decide(problem);
     const SearchResult& result = decision.result;
@@ -79,6 +102,8 @@ int main(int argc, char** argv)
         }
         if (options.mode == Options::Mode::Batch)
             return runBatch(options, std::cout, std::cerr);
+        if (options.storeFormula)
+            return writeStoreFormula(options);
         return decideOne(options);
     } catch (const std::bad_alloc&) {
         std::cerr << "error: the memory budget could not be taken; give a smaller --memory\n";

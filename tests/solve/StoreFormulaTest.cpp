@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+// The formula of the store alone, handed to a SAT solver: it takes the order
+// in which a winning line empties the store, it says what a search over the
+// store alone says, and it is never unsatisfiable where the plain search
+// wins.
+#include "CompactLayout.h"
+#include "Deals.h"
+#include "LatePosition.h"
+#include "Search.h"
+#include "StoreFormula.h"
+
+#include "engine/MoveGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace kestrune::solve::test {
+namespace {
+
+constexpr std::size_t TestMemory = std::size_t{64} << 20;
+constexpr int CardKinds = SuitCount * RankCount;
+
+// The formula, with these literals as clauses of one, through the SAT solver.
+std::optional<bool> satisfiable(const StoreFormula& formula, const std::vector<int>& units = {})
+{
+    StoreFormula fixed = formula;
+    for (const int literal : units) {
+        fixed.cnf.literals.insert(fixed.cnf.literals.end(), {literal, 0});
+        ++fixed.cnf.clauseCount;
+    }
+    static int made = 0;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kestrune-store-" + std::to_string(getpid()) + "-" + std::to_string(made++) + ".cnf");
+    {
+        std::ofstream out(file);
+        writeDimacs(fixed, out);
+    }
+    const std::string command = std::string("'") + KESTRUNE_SAT_SOLVER + "' -q '" + file.string() + "' >/dev/null";
+    const int status = std::system(command.c_str());
+    std::filesystem::remove(file);
+    // A SAT solver's exit status: 10 satisfiable, 20 unsatisfiable.
+    if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 10)
+        return true;
+    if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 20)
+        return false;
+    ADD_FAILURE() << command << " ended with status " << status;
+    return std::nullopt;
+}
+
+// The order in which a line takes the formula's cards off the store.
+std::vector<int> orderOfLeaving(const DealCards& deal, const CompactState& start, const std::vector<Move>& line)
+{
+    // The formula numbers the cards still to leave in feed order.
+    std::array<int, DealCards::MaxFeed> itemOfSlot{};
+    int items = 0;
+    for (int slot = 0; slot < deal.feedSize; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (slot >= start.fed || (start.store[s / 64] >> (s % 64) & 1) != 0)
+            itemOfSlot[s] = items++;
+    }
+    std::vector<int> order;
+    CompactPosition position(deal, start);
+    for (const Move move : line) {
+        if (move.from == PlaceOfStore)
+            order.push_back(itemOfSlot[static_cast<std::size_t>(position.storeSlot())]);
+        position.play(move);
+    }
+    return order;
+}
+
+std::vector<int> unitsOf(const StoreFormula& formula, const std::vector<int>& order)
+{
+    std::vector<int> units;
+    for (std::size_t place = 0; place < order.size(); ++place)
+        units.push_back(formula.leaves(order[place], static_cast<int>(place)));
+    return units;
+}
+
+TEST(StoreFormulaTest, TakesTheOrderOfAWinningLine)
+{
+    static Search search(TestMemory, {true, true});
+    for (const std::uint32_t clock : {1000000003u, 1000000010u, 1000000021u}) {
+        const Problem deal = dealOfClock(clock);
+        const SearchResult result = search.run(deal.deal, deal.start, {3'000'000, std::chrono::seconds(60)});
+        ASSERT_EQ(result.verdict, Verdict::Winnable) << clock;
+        StoreFormula formula;
+        ASSERT_FALSE(storeFormula(deal.deal, deal.start, formula)) << clock;
+        const std::vector<int> order = orderOfLeaving(deal.deal, deal.start, result.line);
+        ASSERT_EQ(order.size(), formula.cards.size()) << clock << ": a win takes every card off the store";
+        EXPECT_EQ(satisfiable(formula, unitsOf(formula, order)), true) << clock;
+        // The first three dealt leaving third first, then first, then second:
+        // the second lay on the first, so no stack gives that.
+        EXPECT_EQ(satisfiable(formula, unitsOf(formula, {2, 0, 1})), false) << clock;
+    }
+}
+
+// The same relaxation searched state by state: which cards have been dealt
+// onto the store and which are still on it. A card may leave when the cards
+// out, it with them, split into aces-row piles and at most twelve runs.
+class StoreAloneSearch {
+public:
+    StoreAloneSearch(const DealCards& deal, const CompactState& state)
+    {
+        const CompactPosition position(deal, state);
+        for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
+            for (int rank = 0; rank < position.height(AceRow, pile); ++rank)
+                ++out_[static_cast<std::size_t>(position.topCard(AceRow, pile).suit * RankCount + rank)];
+        for (std::int32_t pile = 0; pile < WorkZonePiles; ++pile)
+            for (int index = 0; index < position.height(WorkZone, pile); ++index) {
+                const Card card = position.workCardAt(pile, index);
+                ++out_[static_cast<std::size_t>(card.suit * RankCount + card.rank)];
+            }
+        for (int slot = 0; slot < deal.feedSize; ++slot) {
+            const auto s = static_cast<std::size_t>(slot);
+            const bool onStore = slot < state.fed && (state.store[s / 64] >> (s % 64) & 1) != 0;
+            if (onStore || slot >= state.fed) {
+                if (onStore)
+                    ++dealt_;
+                kinds_.push_back(deal.feed[s].suit * RankCount + deal.feed[s].rank);
+            }
+        }
+    }
+
+    std::size_t size() const { return kinds_.size(); }
+
+    // Up to 63 cards: one bit each.
+    bool canEmpty() { return reaches(dealt_, (std::uint64_t{1} << dealt_) - 1); }
+
+private:
+    // Whether the store can be emptied from `dealt` cards dealt, `left` of
+    // them (one bit each) still on it.
+    bool reaches(int dealt, std::uint64_t left)
+    {
+        if (dealt == static_cast<int>(kinds_.size()) && left == 0)
+            return true;
+        if (!seen_.insert({dealt, left}).second)
+            return false;
+        if (left != 0) {
+            const int top = 63 - std::countl_zero(left);
+            auto& count = out_[static_cast<std::size_t>(kinds_[static_cast<std::size_t>(top)])];
+            ++count;
+            const bool fits = fitsTheTable();
+            const bool won = fits && reaches(dealt, left & ~(std::uint64_t{1} << top));
+            --count;
+            if (won)
+                return true;
+        }
+        return dealt < static_cast<int>(kinds_.size()) && reaches(dealt + 1, left | std::uint64_t{1} << dealt);
+    }
+
+    bool fitsTheTable() const
+    {
+        int runs = 0;
+        for (int suit = 0; suit < SuitCount; ++suit) {
+            std::array<int, RankCount> count{};
+            for (int rank = 0; rank < RankCount; ++rank)
+                count[static_cast<std::size_t>(rank)] = out_[static_cast<std::size_t>(suit * RankCount + rank)];
+            int least = 1000;
+            // Every pair of aces-row piles the suit's cards out allow.
+            for (int first = 0; first <= RankCount; ++first)
+                for (int second = 0; second <= first; ++second) {
+                    std::array<int, RankCount> work = count;
+                    bool possible = true;
+                    for (int rank = 0; rank < RankCount; ++rank) {
+                        auto& w = work[static_cast<std::size_t>(rank)];
+                        w -= (rank < first) + (rank < second);
+                        possible = possible && w >= 0;
+                    }
+                    if (possible)
+                        least = std::min(least, leastRuns(work));
+                }
+            runs += least;
+        }
+        return runs <= WorkZonePiles;
+    }
+
+    static int leastRuns(const std::array<int, RankCount>& w)
+    {
+        int starts = 0;
+        bool any = false;
+        for (std::size_t rank = 0; rank < RankCount; ++rank) {
+            starts += std::max(0, w[rank] - w[(rank + 1) % RankCount]);
+            any = any || w[rank] > 0;
+        }
+        return starts > 0 ? starts : any ? 1 : 0;
+    }
+
+    std::array<int, CardKinds> out_{};
+    std::vector<int> kinds_;
+    int dealt_ = 0;
+    std::set<std::pair<int, std::uint64_t>> seen_;
+};
+
+// Late positions of real deals, small enough for the search over the store
+// alone: the formula says what it says. Where the plain search decides too,
+// a win is satisfiable, and unsatisfiable is a loss.
+TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
+{
+    static Search plain(TestMemory, {false, false});
+    std::mt19937 dice(3);
+    int compared = 0;
+    int unsatisfiable = 0;
+    int checkedByPlain = 0;
+    for (std::uint32_t clock = 1000000000; clock < 1000000080; ++clock) {
+        const Problem late = latePosition(clock, dice);
+        StoreAloneSearch storeAlone(late.deal, late.start);
+        if (storeAlone.size() > 40) // the search over states would take long
+            continue;
+        StoreFormula formula;
+        ASSERT_FALSE(storeFormula(late.deal, late.start, formula)) << clock;
+        const bool expected = storeAlone.canEmpty();
+        const std::optional<bool> got = satisfiable(formula);
+        ASSERT_TRUE(got) << clock;
+        EXPECT_EQ(*got, expected) << "clock " << clock;
+        ++compared;
+        unsatisfiable += expected ? 0 : 1;
+        const Verdict verdict = plain.run(late.deal, late.start, {400'000, std::chrono::seconds(20)}).verdict;
+        if (verdict == Verdict::Winnable) {
+            EXPECT_TRUE(*got) << "clock " << clock << ": won, yet the formula is unsatisfiable";
+            ++checkedByPlain;
+        }
+    }
+    EXPECT_GE(compared, 20);
+    EXPECT_GE(unsatisfiable, 1);
+    EXPECT_GE(checkedByPlain, 5);
+    RecordProperty("compared", compared);
+    RecordProperty("unsatisfiable", unsatisfiable);
+}
+
+TEST(StoreFormulaTest, RefusesWhatNoGameLaysOut)
+{
+    StoreFormula formula;
+    const Layout notARun = layCompact("A0=C13; W0=5C 9H; S=KD");
+    EXPECT_EQ(storeFormula(notARun.deal, notARun.state, formula), "work-zone pile 1 is not a run down in suit");
+    const Layout threeCopies = layCompact("A0=C13; A1=C13; W0=KC; S=KD");
+    EXPECT_EQ(storeFormula(threeCopies.deal, threeCopies.state, formula), "more than two copies of KC");
+}
+
+} // namespace
+} // namespace kestrune::solve::test

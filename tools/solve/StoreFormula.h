@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CompactPosition.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kestrune::solve {
+
+// A formula in conjunctive normal form: clauses of literals, each ended by 0,
+// as DIMACS writes them. A literal is a variable (1, 2, ...) or its negation.
+struct Cnf {
+    int variables = 0;
+    std::vector<int> literals;
+    int clauseCount = 0;
+};
+
+// Whether the cards still to leave the store can leave it in some order,
+// with the rest of the table set aside: the store alone.
+//
+// What the store holds changes only when a card is dealt onto it or its top
+// card leaves; every other move keeps the cards out of it (on the work zone
+// and the aces row) the same. A card can leave only while the cards out can
+// be laid as a position of the game: on each suit's two aces-row piles, each
+// a run from the ace, and on the twelve work-zone places, each a run down in
+// suit (king on ace), so in at most twelve runs. So every winning line gives
+// an order of leaving in which
+//   - cards leave the store top first: none leaves while a card dealt after
+//     it is still on it (the stack), and
+//   - after each card leaves, the cards out split into aces-row piles and at
+//     most twelve runs.
+// The formula is satisfiable when such an order exists. When it is not, no
+// line wins: the deal is lost, in the game and under the rules alone.
+//
+// A suit's least number of runs, with w(r) its cards of rank r out of the
+// aces row, is the sum over r of max(0, w(r) - w(r + 1)), the king's next
+// rank the ace; 1 where that sum is 0 and the suit has cards. Each card of
+// rank r starts a run unless it lies on one of rank r + 1, and at most
+// w(r + 1) do; a suit of equal counts is one run round and round.
+struct StoreFormula {
+    Cnf cnf;
+    // The cards that must leave the store, in feed order: those on it bottom
+    // to top, then the deck's in the order they are dealt.
+    std::vector<Card> cards;
+    // The variable that says card `item` is the `place`-th to leave (from 0).
+    int leaves(int item, int place) const { return 1 + item * static_cast<int>(cards.size()) + place; }
+};
+
+// The formula of a position, or why it has none: a work-zone pile that is
+// not a run, or more than two copies of a card (a laid-out position).
+std::optional<std::string> storeFormula(const DealCards& deal, const CompactState& state, StoreFormula& formula);
+
+// The formula in DIMACS, with comment lines that name each card's variables.
+void writeDimacs(const StoreFormula& formula, std::ostream& out);
+
+} // namespace kestrune::solve
