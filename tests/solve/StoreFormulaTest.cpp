@@ -219,7 +219,7 @@ TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
     for (std::uint32_t clock = 1000000000; clock < 1000000080; ++clock) {
         const Problem late = latePosition(clock, dice);
         StoreAloneSearch storeAlone(late.deal, late.start);
-        if (storeAlone.size() > 40) // the search over states would take long
+        if (storeAlone.size() > 50) // the search over states would take long
             continue;
         StoreFormula formula;
         ASSERT_FALSE(storeFormula(late.deal, late.start, formula)) << clock;

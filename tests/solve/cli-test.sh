@@ -60,6 +60,14 @@ grep -q 'Wilson interval' "$work/batch.err" || fail "batch: no summary"
 [ "$(tail -n +2 "$work/more.csv" | cut -d, -f1 | sort | tr '\n' ' ')" = "1000000006 1000000007 " ] ||
     fail "resume: decided again what the CSV holds"
 
+# The formula of the store alone: DIMACS, for a deal and for a script. One
+# card dealt leaves one card fewer to deal but one on the store.
+"$solve" --store-formula --clock 1000000003 >"$work/deal.cnf" || fail "--store-formula: status $?"
+grep -q '^p cnf [0-9]* [0-9]*$' "$work/deal.cnf" || fail "--store-formula: no DIMACS header"
+[ "$(grep -c '^c card ' "$work/deal.cnf")" -eq 92 ] || fail "--store-formula: not 92 cards to leave the store"
+"$solve" --store-formula <"$work/half.replay" >"$work/half.cnf" || fail "--store-formula of a script: status $?"
+[ "$(grep -c '^c card ' "$work/half.cnf")" -eq 92 ] || fail "--store-formula of a script: not 92 cards"
+
 # Bad input: one line on standard error, nothing on standard output, status 2.
 bad() {
     local name="$1" input="$2"
@@ -82,6 +90,8 @@ bad "memory not a number" '' --clock 1 --memory lots
 bad "unknown option" '' --fast
 bad "jobs without a batch" '' --clock 1 --jobs 2
 bad "no time for the class search" '' --clock 1 --proof-time 0
+bad "formula of a batch" '' --batch 1000000000 2 --store-formula
+bad "formula of a malformed script" 'clock 1000000000\nstart\nclick left x 1\n' --store-formula
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

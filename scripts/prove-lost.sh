@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Tries to prove lost each deal a census run left open (not winnable in the
+# game, not proven lost): its formula of the store alone, from
+# kestrune-solve --store-formula, goes to CaDiCaL, and where CaDiCaL finds it
+# unsatisfiable, to CryptoMiniSat as the second check. A deal counts as
+# proven lost when both say so. Writes store-proofs.csv beside the range's
+# CSVs, which tools/solve/report/winnability.py reads with them; then writes
+# the report again.
+#
+#   bash scripts/prove-lost.sh           # the census's open deals (docs/data/)
+#   bash scripts/prove-lost.sh range2    # the second range's (docs/data/range2/)
+#
+# KESTRUNE_PROOF_SECONDS (900) is each solver's wall time for each deal,
+# KESTRUNE_PROOF_JOBS (all cores) the deals solved at once; KESTRUNE_CENSUS_DATA
+# and KESTRUNE_CENSUS_DOCS as for scripts/census.sh. Each deal takes one core
+# and up to a gigabyte. The CSV's columns: clock, each solver's verdict
+# (unsatisfiable, satisfiable, open when its time ran out, or - when not
+# asked) and its seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+range="${1:-census}"
+data_root="${KESTRUNE_CENSUS_DATA:-docs/data}"
+case "$range" in
+    census) data="$data_root" ;;
+    range2) data="$data_root/range2" ;;
+    *) echo "prove-lost: unknown range '$range' (census or range2)" >&2; exit 2 ;;
+esac
+seconds="${KESTRUNE_PROOF_SECONDS:-900}"
+jobs="${KESTRUNE_PROOF_JOBS:-$(nproc)}"
+docs="${KESTRUNE_CENSUS_DOCS:-docs}"
+[ -s "$data/game.csv" ] || { echo "prove-lost: no $data/game.csv: run scripts/census.sh $range first" >&2; exit 2; }
+
+bash scripts/install-deps.sh
+cmake --preset census >/dev/null
+cmake --build build-census --target kestrune-solve kestrune-replay
+work="build-census/$range/store"
+rm -rf "$work"
+mkdir -p "$work"
+
+# The deals open in the game: neither won there nor lost there or under the
+# rules alone (a loss under the rules alone is a loss in the game).
+open_deals() {
+    awk -F, 'FNR > 1 && FILENAME ~ /game.csv$/ && $2 != "winnable" { open[$1] = 1 }
+             FNR > 1 && $2 == "not_winnable" { lost[$1] = 1 }
+             END { for (c in open) if (!(c in lost)) print c }' "$data/game.csv" "$data/rules-only.csv" | sort -n
+}
+
+# One solver on one formula: its verdict and seconds. Both solvers end with
+# status 10 for satisfiable and 20 for unsatisfiable.
+run_solver() {
+    local status=0 start end
+    start=$(date +%s.%N)
+    timeout "$seconds" "$@" >/dev/null 2>&1 || status=$?
+    end=$(date +%s.%N)
+    case "$status" in
+        10) printf satisfiable ;;
+        20) printf unsatisfiable ;;
+        124) printf open ;;
+        *) echo "prove-lost: $* ended with status $status" >&2; exit 1 ;;
+    esac
+    awk -v s="$start" -v e="$end" 'BEGIN { printf ",%.0f", e - s }'
+}
+
+prove() {
+    local clock="$1" formula="$work/$1.cnf" first second="-,-"
+    build-census/tools/solve/kestrune-solve --store-formula --clock "$clock" > "$formula"
+    first="$(run_solver cadical -q "$formula")" || return 1
+    case "$first" in
+        unsatisfiable,*) second="$(run_solver cryptominisat5 --verb 0 "$formula")" || return 1 ;;
+    esac
+    rm -f "$formula"
+    echo "$clock,$first,$second" > "$work/$clock.csv"
+    echo "$clock: cadical $first, cryptominisat $second" >&2
+}
+export -f run_solver prove
+export work seconds
+
+deals="$(open_deals)"
+echo "== $range: $(echo "$deals" | grep -c . || true) open deals, $seconds s a solver, $jobs at once"
+[ -z "$deals" ] || echo "$deals" | xargs -P "$jobs" -I{} bash -c 'prove "$1"' _ {}
+
+{
+    echo "clock,cadical,cadical_s,cryptominisat,cryptominisat_s"
+    for clock in $deals; do cat "$work/$clock.csv"; done
+} > "$data/store-proofs.csv"
+echo "== $data/store-proofs.csv: $(grep -c ',unsatisfiable,[0-9]*,unsatisfiable,' "$data/store-proofs.csv" || true) proven lost"
+
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+"$python" -B tools/solve/report/winnability.py --data "$data_root" --out "$docs" --replay build-census/tools/replay/kestrune-replay
