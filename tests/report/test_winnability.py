@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from census import CensusError, Deal, consecutive_range, read_census, read_lines  # noqa: E402
 from deals import notable, parse_dump  # noqa: E402
 from figures import compare, effort_buckets, narrowed_bounds, share_bounds, tally, wilson  # noqa: E402
+from proofs import read_store_proofs  # noqa: E402
 import winnability  # noqa: E402
 
 HEADER = "clock,verdict,nodes,ms,length"
@@ -206,10 +207,14 @@ RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 
        "game.wall_s": "2.0", "rules.wall_s": "4.0"}
 
 
-def write_range(folder, game, rules, run=RUN, lost=(), checks=None):
+def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None):
     """A range's data folder as scripts/census.sh leaves it: `checks` gives
-    the second proof's outcome of some of the lost deals."""
+    the second proof's outcome of some of the lost deals; `proofs`, the lines
+    of store-proofs.csv as scripts/prove-lost.sh writes it."""
     os.makedirs(folder, exist_ok=True)
+    if proofs is not None:
+        with open(os.path.join(folder, "store-proofs.csv"), "w", encoding="utf-8") as file:
+            file.write("\n".join(["clock,cadical,cadical_s,cryptominisat,cryptominisat_s", *proofs]) + "\n")
     for name, lines in (("game.csv", game), ("rules-only.csv", rules)):
         with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
             file.write("\n".join([HEADER, *lines]) + "\n")
@@ -312,6 +317,62 @@ class TwoRanges(unittest.TestCase):
         self.assertIn("KESTRUNE_CENSUS_FROM=10 KESTRUNE_CENSUS_COUNT=4 bash scripts/census.sh range2 ", self.page)
         self.assertIn("| | the census, the game's ending | the census, rules alone | the second range, the game's "
                       "ending | the second range, rules alone |", self.page)
+
+
+class StoreProofs(unittest.TestCase):
+    """The proofs of loss by the formula of the store alone."""
+
+    def test_malformed_lines_name_their_place(self):
+        cases = [("an answer no solver gives", "3,maybe,5,-,-", "answer"),
+                 ("a second solver asked after a satisfiable", "3,satisfiable,5,satisfiable,9", "second solver"),
+                 ("none asked after an unsatisfiable", "3,unsatisfiable,5,-,-", "second solver"),
+                 ("seconds not a number", "3,unsatisfiable,5,unsatisfiable,long", "whole numbers"),
+                 ("a field short", "3,satisfiable,5,-", "5 fields"),
+                 ("a clock twice", "3,satisfiable,5,-,-\n3,open,9,-,-", "a second time")]
+        for name, lines, why in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "store-proofs.csv")
+                with open(path, "w", encoding="utf-8") as file:
+                    file.write("clock,cadical,cadical_s,cryptominisat,cryptominisat_s\n" + lines + "\n")
+                with self.assertRaisesRegex(CensusError, rf"store-proofs.csv:\d+: .*{why}"):
+                    read_store_proofs(path)
+
+    def test_no_file_no_proofs(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(read_store_proofs(os.path.join(folder, "store-proofs.csv")), {})
+
+    def page(self, proofs):
+        with tempfile.TemporaryDirectory() as folder:
+            data = os.path.join(folder, "data")
+            write_range(data, *CENSUS, lost=(2, 5), checks={2: "confirmed"}, proofs=proofs)
+            census = winnability.read_range("the census", data)
+            path = os.path.join(folder, "docs", "winnability.md")
+            os.makedirs(os.path.dirname(path))
+            winnability.write_report(path, [census])
+            with open(path, encoding="utf-8") as file:
+                return census, file.read()
+
+    def test_a_loss_both_solvers_prove_counts_in_both_runs(self):
+        # Clock 3, open in both runs, is proven lost. Clock 5, which the rules
+        # alone lose, has a satisfiable formula: satisfiable says nothing.
+        census, page = self.page(["3,unsatisfiable,41,unsatisfiable,80", "5,satisfiable,2,-,-"])
+        self.assertEqual(census.store_lost, {3})
+        self.assertEqual((census.game_bounds.lost, census.game_bounds.open), (3, 0))
+        self.assertEqual((census.rules_bounds.lost, census.rules_bounds.open), (3, 0))
+        rows = [line for line in page.splitlines() if line.startswith("| the census |")]
+        self.assertIn("| the census | 3 | the store alone | — | — | 41 000 | not written | CryptoMiniSat, 80 s |", rows)
+        self.assertIn("| the census | 2 | 1 | 1 | 0 | 41 s |", rows)
+        self.assertIn("3 deal(s) proven lost, 2 of them confirmed by a second proof", page)
+
+    def test_one_solver_alone_proves_nothing(self):
+        census, page = self.page(["3,unsatisfiable,41,open,900"])
+        self.assertEqual(census.store_lost, set())
+        self.assertEqual(census.game_bounds.open, 1)
+        self.assertIn("| the census | 1 | 0 | 0 | 1 | 41 s |", page)
+
+    def test_a_proof_of_a_deal_outside_the_range_is_refused(self):
+        with self.assertRaisesRegex(CensusError, "clock 99, which is not in its census"):
+            self.page(["99,unsatisfiable,41,unsatisfiable,80"])
 
 
 try:

@@ -99,13 +99,15 @@ class Bounds:
         return share_bounds(self.won, self.open, self.deals)
 
 
-def narrowed_bounds(game, rules):
+def narrowed_bounds(game, rules, lost_elsewhere=frozenset()):
     """Bounds under the game's ending and under the rules alone, each run
     narrowed by the other's verdicts.
 
     The game's ending only ends a game earlier, so a line that wins in the
     game wins by the rules alone, and a deal the rules alone lose is lost in
     the game. A deal in only one of the runs counts in that one alone.
+    `lost_elsewhere` are clocks proven lost under the rules alone by other
+    means (the formula of the store alone): lost in both.
     """
     won_game = {d.clock for d in game if d.won}
     lost_game = {d.clock for d in game if d.verdict == NOT_WINNABLE}
@@ -113,7 +115,8 @@ def narrowed_bounds(game, rules):
     lost_rules = {d.clock for d in rules if d.verdict == NOT_WINNABLE}
     game_clocks = {d.clock for d in game}
     rules_clocks = {d.clock for d in rules}
-    lost_in_game = lost_game | (lost_rules & game_clocks)
+    lost_rules = lost_rules | (set(lost_elsewhere) & rules_clocks)
+    lost_in_game = lost_game | (lost_rules & game_clocks) | (set(lost_elsewhere) & game_clocks)
     won_by_rules = won_rules | (won_game & rules_clocks)
     # A deal proven both won and lost is a fault of the solver, which the
     # comparison of the two runs reports; here it stays won, so that a

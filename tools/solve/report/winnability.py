@@ -7,8 +7,9 @@
 Reads docs/data/game.csv (the game's own ending), docs/data/rules-only.csv
 (the same deals with --rules-only) and docs/data/run.txt (what was run and on
 what, as scripts/census.sh records it), the same three files of the second
-range in docs/data/range2/ when that has been run, and the end of play of
-each deal proven lost in lost/CLOCK.replay beside its range's CSVs.
+range in docs/data/range2/ when that has been run, the end of play of
+each deal proven lost in lost/CLOCK.replay beside its range's CSVs, and
+store-proofs.csv beside them where scripts/prove-lost.sh has run.
 Everything in the report is computed here from those files; nothing is typed
 in by hand.
 """
@@ -16,13 +17,14 @@ in by hand.
 import argparse
 import os
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 sys.dont_write_bytecode = True
 
 from census import CensusError, NOT_WINNABLE, UNKNOWN, consecutive_range, read_census  # noqa: E402
 from deals import layout, notable  # noqa: E402
 from figures import compare, effort_buckets, narrowed_bounds, tally  # noqa: E402
+from proofs import read_store_proofs  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 RUNNING_CHART = "winnability-share.png"
@@ -38,6 +40,7 @@ class Range:
     game: list
     rules: list
     info: dict
+    store_proofs: dict = field(default_factory=dict)  # clock: StoreProof
 
     def __post_init__(self):
         self.first, self.last = consecutive_range(self.game)
@@ -46,7 +49,11 @@ class Range:
             raise CensusError(f"{self.title}: the game's run holds clocks {self.first} to {self.last}, "
                               f"the rules-only run {rules_range[0]} to {rules_range[1]}")
         self.game_tally, self.rules_tally = tally(self.game), tally(self.rules)
-        self.game_bounds, self.rules_bounds = narrowed_bounds(self.game, self.rules)
+        strays = sorted(set(self.store_proofs) - {d.clock for d in self.game})
+        if strays:
+            raise CensusError(f"{self.title}: store-proofs.csv has clock {strays[0]}, which is not in its census")
+        self.store_lost = {clock for clock, proof in self.store_proofs.items() if proof.lost}
+        self.game_bounds, self.rules_bounds = narrowed_bounds(self.game, self.rules, self.store_lost)
 
     @property
     def clocks(self):
@@ -56,7 +63,8 @@ class Range:
 def read_range(title, folder):
     return Range(title, folder, read_census([os.path.join(folder, "game.csv")]),
                  read_census([os.path.join(folder, "rules-only.csv")]),
-                 read_run_info(os.path.join(folder, "run.txt")))
+                 read_run_info(os.path.join(folder, "run.txt")),
+                 read_store_proofs(os.path.join(folder, "store-proofs.csv")))
 
 
 def read_run_info(path):
@@ -188,9 +196,14 @@ def targets(r):
                 f"its default budget; {r.title} used another, so they are not judged here.")
     per_10k = wall_s * 10_000 / game_tally.deals
     unknown_share = game_tally.unknown_total / game_tally.deals
-    return (f"Targets on {r.title}: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} "
+    text = (f"Targets on {r.title}: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} "
             f"for 10 000 here: {'met' if per_10k < 600 else 'missed'}); at most 0.05 % unknown "
             f"({percent(unknown_share)}: {'met' if unknown_share <= UNKNOWN_TARGET else 'missed'}).")
+    if r.store_proofs:
+        still_open = r.game_bounds.open / r.game_bounds.deals
+        text += (f" With the losses the rules alone and the store formula prove, {number(r.game_bounds.open)} "
+                 f"stay open ({percent(still_open)}: {'met' if still_open <= UNKNOWN_TARGET else 'missed'}).")
+    return text
 
 
 def summary(r):
@@ -271,10 +284,19 @@ def lost_section(ranges, page_folder):
             end = f"[{link.split('/')[-1]}]({link})" if os.path.exists(script) else "not written"
             classes = number(proof.classes) if proof.classes is not None else "—"
             check = os.path.join(r.folder, "lost", f"{clock}.check")
-            second = open(check, encoding="utf-8").read().strip() if os.path.exists(check) else "not run"
+            second = "not run"
+            if os.path.exists(check):
+                with open(check, encoding="utf-8") as file:
+                    second = file.read().strip()
             confirmed += second == "confirmed"
             rows.append(f"| {r.title} | {clock} | {how} | {number(proof.nodes)} | {classes} | "
                         f"{number(proof.ms)} | {end} | {second} |")
+        searched = {d.clock for d in (*r.game, *r.rules) if d.verdict == NOT_WINNABLE}
+        for clock in sorted(r.store_lost - searched):
+            proof = r.store_proofs[clock]
+            confirmed += 1
+            rows.append(f"| {r.title} | {clock} | the store alone | — | — | {number(proof.first_s * 1000)} | "
+                        f"not written | CryptoMiniSat, {number(proof.second_s)} s |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
                 "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
@@ -283,7 +305,8 @@ def lost_section(ranges, page_folder):
                 "of play."]
     return [f"{len(rows)} deal(s) proven lost, {confirmed} of them confirmed by a second proof: the plain "
             "exhaustive search, with no reduction, up to 8 GB and an hour a deal (\"open\" where that was "
-            "not enough). Each search ran its course; the positions and, where the "
+            "not enough), or for a proof by the formula of the store alone a second SAT solver (below). "
+            "Each search ran its course; the positions and, where the "
             "solver counts them, the classes of positions it met are those of the proof named. The end of "
             "play is a replay script that `kestrune-replay` plays from the deal to a position where the "
             "game is over (`kestrune-replay < FILE`, or `kestrune-solve --clock CLOCK` prints it again "
@@ -292,6 +315,36 @@ def lost_section(ranges, page_folder):
             "| range | clock | proven lost under | positions | classes | ms | end of play | second proof |",
             "|---|---:|---|---:|---:|---:|---|---|",
             *rows]
+
+
+def store_section(ranges):
+    """What the formula of the store alone made of each range's open deals."""
+    tried = [r for r in ranges if r.store_proofs]
+    if not tried:
+        return ["The deals left open have not been through the formula of the store alone: "
+                "`bash scripts/prove-lost.sh` (and `bash scripts/prove-lost.sh range2`) does that."]
+    lines = [
+        "A deal the searches leave open is tried once more, by `bash scripts/prove-lost.sh`, as a satisfiability "
+        "problem. The store's cards change only when one is dealt or its top card leaves, and a card can leave "
+        "only while the cards out of the store and the deck can lie as a position: each suit's two aces-row "
+        "piles runs from the ace, the rest in at most twelve runs down in suit. `kestrune-solve --store-formula "
+        "--clock N` writes, in DIMACS, the question whether some order of leaving keeps that after every card "
+        "and leaves the store top first. It sets the rest of the table aside, so where it has no answer (the "
+        "formula unsatisfiable) no line wins and the deal is lost, in the game and by the rules alone. Where it "
+        "is satisfiable it says nothing. CaDiCaL solves each formula, and CryptoMiniSat solves again each that "
+        "CaDiCaL finds unsatisfiable; a deal counts as lost when both do.",
+        "",
+        "| range | open deals tried | lost (both unsatisfiable) | satisfiable: not decided this way | "
+        "time ran out | CaDiCaL's longest answer |",
+        "|---|---:|---:|---:|---:|---:|"]
+    for r in tried:
+        proofs = list(r.store_proofs.values())
+        answered = [p.first_s for p in proofs if p.first != "open"]
+        lines.append(f"| {r.title} | {number(len(proofs))} | {number(len(r.store_lost))} | "
+                     f"{number(sum(p.first == 'satisfiable' for p in proofs))} | "
+                     f"{number(sum(p.first == 'open' or p.second == 'open' for p in proofs))} | "
+                     f"{f'{number(max(answered))} s' if answered else '—'} |")
+    return lines
 
 
 def write_report(path, ranges, replay=None):
@@ -375,6 +428,10 @@ def write_report(path, ranges, replay=None):
         "## Deals proven lost",
         "",
         *lost_section(ranges, page_folder),
+        "",
+        "### The store alone",
+        "",
+        *store_section(ranges),
         "",
         "## The cost of the game's own ending",
         "",
