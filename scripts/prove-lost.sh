@@ -11,8 +11,10 @@
 #   bash scripts/prove-lost.sh           # the census's open deals (docs/data/)
 #   bash scripts/prove-lost.sh range2    # the second range's (docs/data/range2/)
 #
-# KESTRUNE_PROOF_SECONDS (900) is each solver's wall time for each deal,
-# KESTRUNE_PROOF_JOBS (all cores) the deals solved at once; KESTRUNE_CENSUS_DATA
+# KESTRUNE_PROOF_SECONDS (900) is CaDiCaL's wall time for each deal and
+# KESTRUNE_PROOF_CHECK_SECONDS (3600) CryptoMiniSat's, which took more than
+# twice CaDiCaL's time on the one formula both found unsatisfiable;
+# KESTRUNE_PROOF_JOBS (all cores) is the deals solved at once. KESTRUNE_CENSUS_DATA
 # and KESTRUNE_CENSUS_DOCS as for scripts/census.sh. Each deal takes one core
 # and up to a gigabyte. The CSV's columns: clock, each solver's verdict
 # (unsatisfiable, satisfiable, open when its time ran out, or - when not
@@ -28,6 +30,7 @@ case "$range" in
     *) echo "prove-lost: unknown range '$range' (census or range2)" >&2; exit 2 ;;
 esac
 seconds="${KESTRUNE_PROOF_SECONDS:-900}"
+check_seconds="${KESTRUNE_PROOF_CHECK_SECONDS:-3600}"
 jobs="${KESTRUNE_PROOF_JOBS:-$(nproc)}"
 docs="${KESTRUNE_CENSUS_DOCS:-docs}"
 [ -s "$data/game.csv" ] || { echo "prove-lost: no $data/game.csv: run scripts/census.sh $range first" >&2; exit 2; }
@@ -47,12 +50,13 @@ open_deals() {
              END { for (c in open) if (!(c in lost)) print c }' "$data/game.csv" "$data/rules-only.csv" | sort -n
 }
 
-# One solver on one formula: its verdict and seconds. Both solvers end with
-# status 10 for satisfiable and 20 for unsatisfiable.
+# One solver on one formula, for at most SECONDS: its verdict and seconds.
+# Both solvers end with status 10 for satisfiable and 20 for unsatisfiable.
 run_solver() {
-    local status=0 start end
+    local limit="$1" status=0 start end
+    shift
     start=$(date +%s.%N)
-    timeout "$seconds" "$@" >/dev/null 2>&1 || status=$?
+    timeout "$limit" "$@" >/dev/null 2>&1 || status=$?
     end=$(date +%s.%N)
     case "$status" in
         10) printf satisfiable ;;
@@ -66,19 +70,19 @@ run_solver() {
 prove() {
     local clock="$1" formula="$work/$1.cnf" first second="-,-"
     build-census/tools/solve/kestrune-solve --store-formula --clock "$clock" > "$formula"
-    first="$(run_solver cadical -q "$formula")" || return 1
+    first="$(run_solver "$seconds" cadical -q "$formula")" || return 1
     case "$first" in
-        unsatisfiable,*) second="$(run_solver cryptominisat5 --verb 0 "$formula")" || return 1 ;;
+        unsatisfiable,*) second="$(run_solver "$check_seconds" cryptominisat5 --verb 0 "$formula")" || return 1 ;;
     esac
     rm -f "$formula"
     echo "$clock,$first,$second" > "$work/$clock.csv"
     echo "$clock: cadical $first, cryptominisat $second" >&2
 }
 export -f run_solver prove
-export work seconds
+export work seconds check_seconds
 
 deals="$(open_deals)"
-echo "== $range: $(echo "$deals" | grep -c . || true) open deals, $seconds s a solver, $jobs at once"
+echo "== $range: $(echo "$deals" | grep -c . || true) open deals, $seconds s for CaDiCaL and $check_seconds s for CryptoMiniSat, $jobs at once"
 [ -z "$deals" ] || echo "$deals" | xargs -P "$jobs" -I{} bash -c 'prove "$1"' _ {}
 
 {
