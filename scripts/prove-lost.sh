@@ -18,7 +18,8 @@
 # and KESTRUNE_CENSUS_DOCS as for scripts/census.sh. Each deal takes one core
 # and up to a gigabyte. The CSV's columns: clock, each solver's verdict
 # (unsatisfiable, satisfiable, open when its time ran out, or - when not
-# asked) and its seconds.
+# asked) and its seconds. Interrupted (Ctrl-C, or a signal to the script),
+# it stops every solver it started and writes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,9 +39,18 @@ docs="${KESTRUNE_CENSUS_DOCS:-docs}"
 bash scripts/install-deps.sh
 cmake --preset census >/dev/null
 cmake --build build-census --target kestrune-solve kestrune-replay
-work="build-census/$range/store"
-rm -rf "$work"
-mkdir -p "$work"
+mkdir -p build-census
+work="$(mktemp -d "build-census/store-$range.XXXXXX")"
+pool=""
+stop() {
+    [ -z "$pool" ] || kill -- -"$pool" 2>/dev/null || true
+    [ -z "$pool" ] || wait "$pool" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 # The deals open in the game: neither won there nor lost there or under the
 # rules alone (a loss under the rules alone is a loss in the game).
@@ -56,7 +66,8 @@ run_solver() {
     local limit="$1" status=0 start end
     shift
     start=$(date +%s.%N)
-    timeout "$limit" "$@" >/dev/null 2>&1 || status=$?
+    # In the foreground, so that the solver stays in the pool's process group.
+    timeout --foreground "$limit" "$@" >/dev/null 2>&1 || status=$?
     end=$(date +%s.%N)
     case "$status" in
         10) printf satisfiable ;;
@@ -83,7 +94,16 @@ export work seconds check_seconds
 
 deals="$(open_deals)"
 echo "== $range: $(echo "$deals" | grep -c . || true) open deals, $seconds s for CaDiCaL and $check_seconds s for CryptoMiniSat, $jobs at once"
-[ -z "$deals" ] || echo "$deals" | xargs -P "$jobs" -I{} bash -c 'prove "$1"' _ {}
+# The solvers run in a process group of their own, which an interruption
+# stops as one.
+if [ -n "$deals" ]; then
+    echo "$deals" | setsid xargs -P "$jobs" -I{} bash -c 'prove "$1"' _ {} &
+    pool=$!
+    status=0
+    wait "$pool" || status=$?
+    pool=""
+    [ "$status" -eq 0 ] || { echo "prove-lost: a solver failed (status $status)" >&2; exit 1; }
+fi
 
 {
     echo "clock,cadical,cadical_s,cryptominisat,cryptominisat_s"

@@ -15,6 +15,16 @@ for file in winnability.md winnability-share.png winnability-effort.png; do
     [ -s "$out/docs/$file" ] || { echo "census: $out/docs/$file was not written" >&2; exit 1; }
 done
 
+# Its open deals through the store formula, a few seconds a solver: one line
+# a deal in store-proofs.csv, and the page written again with them.
+open_deals=$(awk -F, 'NR > 1 && $2 ~ /^unknown/' "$out/data/game.csv" | wc -l)
+KESTRUNE_PROOF_SECONDS=3 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-lost.sh
+proofs=$(tail -n +2 "$out/data/store-proofs.csv" | wc -l)
+[ "$proofs" -le "$open_deals" ] && [ "$proofs" -gt 0 ] ||
+    { echo "census: $proofs store proofs for $open_deals open deals" >&2; exit 1; }
+grep -q '^| the census | [0-9]* | [0-9]* | [0-9]* | [0-9]* | ' "$out/docs/winnability.md" ||
+    { echo "census: the page does not show the store proofs" >&2; exit 1; }
+
 # Interrupted, a census stops its batch and its load sampler: nothing it
 # started is left running. The processes are told apart by a mark in their
 # environment, which every child inherits.
