@@ -166,7 +166,7 @@ void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
         // Runs that start at each rank: one where the next rank has fewer
         // cards in the work zone, two where it has none and this rank two.
         std::vector<int> starts;
-        std::vector<int> suitHasCards{};
+        std::vector<int> rankMissing;
         for (std::size_t r = 0; r < RankCount; ++r) {
             const std::size_t next = (r + 1) % RankCount;
             const int once = f.variable();
@@ -177,11 +177,11 @@ void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
             starts.push_back(once);
             runs.push_back(once);
             runs.push_back(twice);
-            suitHasCards.push_back(-workOne[r]);
+            rankMissing.push_back(-workOne[r]);
         }
         // Every rank in the work zone and no run starting: one run round.
         const int round = f.variable();
-        std::vector<int> clause = suitHasCards;
+        std::vector<int> clause = rankMissing;
         clause.insert(clause.end(), starts.begin(), starts.end());
         clause.push_back(round);
         f.add(clause);

@@ -326,8 +326,8 @@ def store_section(ranges):
     lines = [
         "A deal the searches leave open is tried once more, by `bash scripts/prove-lost.sh`, as a satisfiability "
         "problem. The store's cards change only when one is dealt or its top card leaves, and a card can leave "
-        "only while the cards out of the store and the deck can lie as a position: each suit's two aces-row "
-        "piles runs from the ace, the rest in at most twelve runs down in suit. `kestrune-solve --store-formula "
+        "only while the cards out of the store and the deck can lie as a position: on each suit's two aces-row "
+        "piles, runs from the ace, and the rest in at most twelve runs down in suit. `kestrune-solve --store-formula "
         "--clock N` writes, in DIMACS, the question whether some order of leaving keeps that after every card "
         "and leaves the store top first. It sets the rest of the table aside, so where it has no answer (the "
         "formula unsatisfiable) no line wins and the deal is lost, in the game and by the rules alone. Where it "
