@@ -63,16 +63,12 @@ std::optional<bool> satisfiable(const StoreFormula& formula, const std::vector<i
 }
 
 // The order in which a line takes the formula's cards off the store.
-std::vector<int> orderOfLeaving(const DealCards& deal, const CompactState& start, const std::vector<Move>& line)
+std::vector<int> orderOfLeaving(const StoreFormula& formula, const DealCards& deal, const CompactState& start,
+                                const std::vector<Move>& line)
 {
-    // The formula numbers the cards still to leave in feed order.
     std::array<int, DealCards::MaxFeed> itemOfSlot{};
-    int items = 0;
-    for (int slot = 0; slot < deal.feedSize; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (slot >= start.fed || (start.store[s / 64] >> (s % 64) & 1) != 0)
-            itemOfSlot[s] = items++;
-    }
+    for (std::size_t item = 0; item < formula.slots.size(); ++item)
+        itemOfSlot[static_cast<std::size_t>(formula.slots[item])] = static_cast<int>(item);
     std::vector<int> order;
     CompactPosition position(deal, start);
     for (const Move move : line) {
@@ -100,7 +96,7 @@ TEST(StoreFormulaTest, TakesTheOrderOfAWinningLine)
         ASSERT_EQ(result.verdict, Verdict::Winnable) << clock;
         StoreFormula formula;
         ASSERT_FALSE(storeFormula(deal.deal, deal.start, formula)) << clock;
-        const std::vector<int> order = orderOfLeaving(deal.deal, deal.start, result.line);
+        const std::vector<int> order = orderOfLeaving(formula, deal.deal, deal.start, result.line);
         ASSERT_EQ(order.size(), formula.cards.size()) << clock << ": a win takes every card off the store";
         EXPECT_EQ(satisfiable(formula, unitsOf(formula, order)), true) << clock;
         // The first three dealt leaving third first, then first, then second:
@@ -125,15 +121,12 @@ public:
                 const Card card = position.workCardAt(pile, index);
                 ++out_[static_cast<std::size_t>(card.suit * RankCount + card.rank)];
             }
-        for (int slot = 0; slot < deal.feedSize; ++slot) {
-            const auto s = static_cast<std::size_t>(slot);
-            const bool onStore = slot < state.fed && (state.store[s / 64] >> (s % 64) & 1) != 0;
-            if (onStore || slot >= state.fed) {
-                if (onStore)
-                    ++dealt_;
-                kinds_.push_back(deal.feed[s].suit * RankCount + deal.feed[s].rank);
+        for (int slot = 0; slot < deal.feedSize; ++slot)
+            if (state.stillToLeave(slot)) {
+                dealt_ += slot < state.fed ? 1 : 0;
+                const Card card = deal.feed[static_cast<std::size_t>(slot)];
+                kinds_.push_back(card.suit * RankCount + card.rank);
             }
-        }
     }
 
     std::size_t size() const { return kinds_.size(); }

@@ -107,6 +107,14 @@ struct CompactState {
     std::uint8_t fed = 0; // feed cards that have reached the store
     std::array<std::uint8_t, AceRowPiles> ace{}; // suit * 16 + height; 0 for empty
     std::array<WorkPile, WorkZonePiles> work{};
+
+    // Whether the feed card at `slot` has yet to leave the store: it lies
+    // on it, or is still in the deck.
+    bool stillToLeave(int slot) const
+    {
+        const auto s = static_cast<std::size_t>(slot);
+        return slot >= fed || (store[s / 64] >> (s % 64) & 1) != 0;
+    }
 };
 static_assert(sizeof(CompactState) <= 64);
 

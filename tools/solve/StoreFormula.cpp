@@ -209,14 +209,14 @@ std::optional<std::string> storeFormula(const DealCards& deal, const CompactStat
     std::vector<int> onStore; // items, bottom to top
     std::array<int, CardKinds> total = out;
     for (int slot = 0; slot < deal.feedSize; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        const bool present = slot >= state.fed || (state.store[s / 64] >> (s % 64) & 1) != 0;
-        if (!present)
+        if (!state.stillToLeave(slot))
             continue;
         if (slot < state.fed)
             onStore.push_back(static_cast<int>(formula.cards.size()));
-        formula.cards.push_back(deal.feed[s]);
-        ++total[static_cast<std::size_t>(kindOf(deal.feed[s]))];
+        const Card card = deal.feed[static_cast<std::size_t>(slot)];
+        formula.cards.push_back(card);
+        formula.slots.push_back(slot);
+        ++total[static_cast<std::size_t>(kindOf(card))];
     }
     for (int kind = 0; kind < CardKinds; ++kind)
         if (total[static_cast<std::size_t>(kind)] > Copies) {

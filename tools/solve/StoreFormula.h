@@ -45,6 +45,8 @@ struct StoreFormula {
     // The cards that must leave the store, in feed order: those on it bottom
     // to top, then the deck's in the order they are dealt.
     std::vector<Card> cards;
+    // Where each of them stands in the deal's feed.
+    std::vector<int> slots;
     // The variable that says card `item` is the `place`-th to leave (from 0).
     int leaves(int item, int place) const { return 1 + item * static_cast<int>(cards.size()) + place; }
 };
