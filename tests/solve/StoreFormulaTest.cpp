@@ -94,8 +94,10 @@ TEST(StoreFormulaTest, TakesTheOrderOfAWinningLine)
         const Problem deal = dealOfClock(clock);
         const SearchResult result = search.run(deal.deal, deal.start, {3'000'000, std::chrono::seconds(60)});
         ASSERT_EQ(result.verdict, Verdict::Winnable) << clock;
+        // A line need not let safe cards leave at once, so its own order is
+        // fixed in the formula without that rule.
         StoreFormula formula;
-        ASSERT_FALSE(storeFormula(deal.deal, deal.start, formula)) << clock;
+        ASSERT_FALSE(storeFormula(deal.deal, deal.start, formula, {.safeCardsLeaveAtOnce = false})) << clock;
         const std::vector<int> order = orderOfLeaving(formula, deal.deal, deal.start, result.line);
         ASSERT_EQ(order.size(), formula.cards.size()) << clock << ": a win takes every card off the store";
         EXPECT_EQ(satisfiable(formula, unitsOf(formula, order)), true) << clock;
@@ -200,8 +202,9 @@ private:
 };
 
 // Late positions of real deals, small enough for the search over the store
-// alone: the formula says what it says. Where the plain search decides too,
-// a win is satisfiable, and unsatisfiable is a loss.
+// alone: the formula says what it says, with safe cards sent off at once or
+// not. Where the plain search decides too, a win is satisfiable, and
+// unsatisfiable is a loss.
 TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
 {
     static Search plain(TestMemory, {false, false});
@@ -214,9 +217,12 @@ TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
         StoreAloneSearch storeAlone(late.deal, late.start);
         if (storeAlone.size() > 50) // the search over states would take long
             continue;
+        const bool expected = storeAlone.canEmpty();
+        StoreFormula withoutSafeCards;
+        ASSERT_FALSE(storeFormula(late.deal, late.start, withoutSafeCards, {.safeCardsLeaveAtOnce = false})) << clock;
+        EXPECT_EQ(satisfiable(withoutSafeCards), expected) << "clock " << clock << ", safe cards left alone";
         StoreFormula formula;
         ASSERT_FALSE(storeFormula(late.deal, late.start, formula)) << clock;
-        const bool expected = storeAlone.canEmpty();
         const std::optional<bool> got = satisfiable(formula);
         ASSERT_TRUE(got) << clock;
         EXPECT_EQ(*got, expected) << "clock " << clock;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "StoreFormula.h"
 
+#include "SafeCards.h"
+
 #include "engine/CardNotation.h"
 
 #include <algorithm>
@@ -190,9 +192,54 @@ void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
     f.atMost(runs, WorkZonePiles);
 }
 
+// A card dealt where it is safe for the cards then out leaves before the
+// next card is dealt (StoreFormulaRules).
+void safeCardsLeaveAtOnce(Builder& f, const std::vector<Card>& cards, const std::array<int, CardKinds>& outAtStart,
+                          std::size_t firstInDeck, const std::vector<std::vector<int>>& before)
+{
+    const std::size_t n = cards.size();
+    // aheadOf[l][x]: card l leaves before every card from x on, so it is out
+    // when x is dealt, if x is dealt only once a card from x on must leave.
+    std::vector<std::vector<int>> aheadOf(n, std::vector<int>(n + 1, Builder::True));
+    for (std::size_t l = 0; l < n; ++l)
+        for (std::size_t x = n; x-- > l + 1;)
+            aheadOf[l][x] = f.allOf({before[l][x], aheadOf[l][x + 1]});
+    for (std::size_t x = firstInDeck; x < n; ++x) {
+        const Card card = cards[x];
+        // out[r][c]: at least c + 1 copies of rank r of the suit are out.
+        std::array<std::array<int, 2>, RankCount> out{};
+        for (int rank = 0; rank < RankCount; ++rank) {
+            const int kind = card.suit * RankCount + rank;
+            std::vector<int> copies;
+            for (std::size_t l = 0; l < x; ++l)
+                if (kindOf(cards[l]) == kind)
+                    copies.push_back(aheadOf[l][x]);
+            const int atStart = outAtStart[static_cast<std::size_t>(kind)];
+            auto& atLeast = out[static_cast<std::size_t>(rank)];
+            atLeast[0] = atStart >= 1 ? Builder::True : f.anyOf(copies);
+            atLeast[1] = atStart >= 2   ? Builder::True
+                         : atStart == 1 ? f.anyOf(copies)
+                         : copies.size() == 2 ? f.allOf(copies)
+                                              : Builder::False;
+        }
+        std::vector<int> safeAt;
+        for (const SuitCounts& least : leastSafeCounts(card.rank)) {
+            std::vector<int> reached;
+            for (std::size_t rank = 0; rank < RankCount; ++rank)
+                if (least[rank] > 0)
+                    reached.push_back(out[rank][least[rank] - 1u]);
+            safeAt.push_back(f.allOf(reached));
+        }
+        const int safe = f.anyOf(safeAt);
+        for (std::size_t y = x + 1; y < n; ++y)
+            f.add({-safe, before[x][y]});
+    }
+}
+
 } // namespace
 
-std::optional<std::string> storeFormula(const DealCards& deal, const CompactState& state, StoreFormula& formula)
+std::optional<std::string> storeFormula(const DealCards& deal, const CompactState& state, StoreFormula& formula,
+                                        StoreFormulaRules rules)
 {
     formula = StoreFormula{};
     const CompactPosition position(deal, state);
@@ -269,6 +316,9 @@ std::optional<std::string> storeFormula(const DealCards& deal, const CompactStat
     for (std::size_t a = 0; a < onStore.size(); ++a)
         for (std::size_t b = a + 1; b < onStore.size(); ++b)
             f.add({-before[static_cast<std::size_t>(onStore[a])][static_cast<std::size_t>(onStore[b])]});
+
+    if (rules.safeCardsLeaveAtOnce)
+        safeCardsLeaveAtOnce(f, formula.cards, out, onStore.size(), before);
 
     std::array<std::vector<int>, CardKinds> copiesOf;
     for (int x = 0; x < n; ++x)

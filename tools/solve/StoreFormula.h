@@ -51,9 +51,28 @@ struct StoreFormula {
     int leaves(int item, int place) const { return 1 + item * static_cast<int>(cards.size()) + place; }
 };
 
+// What the formula may ask of an order beyond the rules above, because some
+// order that keeps the rules keeps it as well: it cuts down the orders a SAT
+// solver has to rule out and keeps every verdict.
+struct StoreFormulaRules {
+    // A card is safe at some cards out (SafeCards.h) when taking it out as
+    // well never needs more runs, there or at any more cards out. Such a
+    // card, on top when it is dealt, leaves before the next card is dealt.
+    // Take an order that keeps the rules, and deal each card only when the
+    // next to leave is not dealt yet. If a card x is dealt where it is safe
+    // and leaves later, let it leave at once instead. Each set of cards out
+    // until it used to leave gains x, and holds at least the cards out when
+    // x was dealt, so it still fits; the later sets stay as they were; the
+    // deals stay where they were, each still needed. The cards dealt while
+    // x lay on the store are then none, and no other card has more, so such
+    // changes come to an end, in an order that keeps the rules and this.
+    bool safeCardsLeaveAtOnce = true;
+};
+
 // The formula of a position, or why it has none: a work-zone pile that is
 // not a run, or more than two copies of a card (a laid-out position).
-std::optional<std::string> storeFormula(const DealCards& deal, const CompactState& state, StoreFormula& formula);
+std::optional<std::string> storeFormula(const DealCards& deal, const CompactState& state, StoreFormula& formula,
+                                        StoreFormulaRules rules = {});
 
 // The formula in DIMACS, with comment lines that name each card's variables.
 void writeDimacs(const StoreFormula& formula, std::ostream& out);
