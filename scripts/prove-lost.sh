@@ -10,6 +10,11 @@
 #
 #   bash scripts/prove-lost.sh           # the census's open deals (docs/data/)
 #   bash scripts/prove-lost.sh range2    # the second range's (docs/data/range2/)
+#   bash scripts/prove-lost.sh census --all
+#
+# A verdict that store-proofs.csv already holds stays, since more time
+# changes none: a deal found satisfiable, or unsatisfiable by both solvers.
+# Only the others are tried again, unless --all asks for every open deal.
 #
 # KESTRUNE_PROOF_SECONDS (900) is CaDiCaL's wall time for each deal and
 # KESTRUNE_PROOF_CHECK_SECONDS (3600) CryptoMiniSat's, which took more than
@@ -24,6 +29,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 range="${1:-census}"
+again=all
+case "${2:-}" in
+    --all) ;;
+    "") again=undecided ;;
+    *) echo "prove-lost: unknown option '$2' (--all)" >&2; exit 2 ;;
+esac
 data_root="${KESTRUNE_CENSUS_DATA:-docs/data}"
 case "$range" in
     census) data="$data_root" ;;
@@ -92,12 +103,25 @@ prove() {
 export -f run_solver prove
 export work seconds check_seconds
 
-deals="$(open_deals)"
-echo "== $range: $(echo "$deals" | grep -c . || true) open deals, $seconds s for CaDiCaL and $check_seconds s for CryptoMiniSat, $jobs at once"
+# The rows of store-proofs.csv whose verdict stands.
+decided() {
+    [ "$again" = undecided ] && [ -s "$data/store-proofs.csv" ] || return 0
+    awk -F, 'NR > 1 && ($2 == "satisfiable" || ($2 == "unsatisfiable" && $4 == "unsatisfiable"))' "$data/store-proofs.csv"
+}
+deals=""
+for clock in $(open_deals); do
+    row="$(decided | awk -F, -v c="$clock" '$1 == c')"
+    if [ -n "$row" ]; then
+        echo "$row" > "$work/$clock.csv"
+    else
+        deals="$deals$clock"$'\n'
+    fi
+done
+echo "== $range: $(echo "$deals" | grep -c . || true) open deals to try ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s for CaDiCaL and $check_seconds s for CryptoMiniSat, $jobs at once"
 # The solvers run in a process group of their own, which an interruption
 # stops as one.
 if [ -n "$deals" ]; then
-    echo "$deals" | setsid xargs -P "$jobs" -I{} bash -c 'prove "$1"' _ {} &
+    printf %s "$deals" | setsid xargs -P "$jobs" -I{} bash -c 'prove "$1"' _ {} &
     pool=$!
     status=0
     wait "$pool" || status=$?
@@ -107,8 +131,9 @@ fi
 
 {
     echo "clock,cadical,cadical_s,cryptominisat,cryptominisat_s"
-    for clock in $deals; do cat "$work/$clock.csv"; done
-} > "$data/store-proofs.csv"
+    for clock in $(open_deals); do cat "$work/$clock.csv"; done
+} > "$work/store-proofs.csv"
+mv "$work/store-proofs.csv" "$data/store-proofs.csv"
 echo "== $data/store-proofs.csv: $(grep -c ',unsatisfiable,[0-9]*,unsatisfiable,' "$data/store-proofs.csv" || true) proven lost"
 
 python=/usr/bin/python3
