@@ -332,7 +332,9 @@ def store_section(ranges):
         "and leaves the store top first. It sets the rest of the table aside, so where it has no answer (the "
         "formula unsatisfiable) no line wins and the deal is lost, in the game and by the rules alone. Where it "
         "is satisfiable it says nothing. CaDiCaL solves each formula, and CryptoMiniSat solves again each that "
-        "CaDiCaL finds unsatisfiable; a deal counts as lost when both do.",
+        "CaDiCaL finds unsatisfiable; a deal counts as lost when both do. A deal decided by an earlier run of "
+        "the script keeps that run's verdict and seconds; the others are tried again, with the time each solver "
+        "is given (`KESTRUNE_PROOF_SECONDS`).",
         "",
         "| range | open deals tried | lost (both unsatisfiable) | satisfiable: not decided this way | "
         "time ran out | CaDiCaL's longest answer |",
