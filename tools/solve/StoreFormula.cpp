@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace kestrune::solve {
 
@@ -121,6 +123,17 @@ private:
     Cnf& cnf_;
 };
 
+// Whether at least one copy of a card is out, and whether both are: `atStart`
+// were out from the start, and each of `left` says that one more has left.
+std::pair<int, int> copiesOut(Builder& f, int atStart, const std::vector<int>& left)
+{
+    if (atStart >= 2)
+        return {Builder::True, Builder::True};
+    if (atStart == 1)
+        return {Builder::True, f.anyOf(left)};
+    return {f.anyOf(left), left.size() == 2 ? f.allOf(left) : Builder::False};
+}
+
 // After the first `t` cards have left, the cards out split into aces-row
 // piles and at most twelve runs.
 void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
@@ -129,18 +142,8 @@ void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
     // Out: one copy at least, and both.
     std::array<int, CardKinds> one{};
     std::array<int, CardKinds> both{};
-    for (int kind = 0; kind < CardKinds; ++kind) {
-        const auto& left = leftByThen[static_cast<std::size_t>(kind)];
-        const int start = outAtStart[static_cast<std::size_t>(kind)];
-        const auto i = static_cast<std::size_t>(kind);
-        one[i] = start >= 1 ? Builder::True : f.anyOf(left);
-        if (start >= 2)
-            both[i] = Builder::True;
-        else if (start == 1)
-            both[i] = f.anyOf(left);
-        else
-            both[i] = left.size() == 2 ? f.allOf(left) : Builder::False;
-    }
+    for (std::size_t kind = 0; kind < CardKinds; ++kind)
+        std::tie(one[kind], both[kind]) = copiesOut(f, outAtStart[kind], leftByThen[kind]);
     std::vector<int> runs;
     for (int suit = 0; suit < SuitCount; ++suit) {
         // The suit's two aces-row piles, as the ranks each holds: a run from
@@ -214,13 +217,8 @@ void safeCardsLeaveAtOnce(Builder& f, const std::vector<Card>& cards, const std:
             for (std::size_t l = 0; l < x; ++l)
                 if (kindOf(cards[l]) == kind)
                     copies.push_back(aheadOf[l][x]);
-            const int atStart = outAtStart[static_cast<std::size_t>(kind)];
             auto& atLeast = out[static_cast<std::size_t>(rank)];
-            atLeast[0] = atStart >= 1 ? Builder::True : f.anyOf(copies);
-            atLeast[1] = atStart >= 2   ? Builder::True
-                         : atStart == 1 ? f.anyOf(copies)
-                         : copies.size() == 2 ? f.allOf(copies)
-                                              : Builder::False;
+            std::tie(atLeast[0], atLeast[1]) = copiesOut(f, outAtStart[static_cast<std::size_t>(kind)], copies);
         }
         std::vector<int> safeAt;
         for (const SuitCounts& least : leastSafeCounts(card.rank)) {
