@@ -6,6 +6,7 @@
 #include "CompactLayout.h"
 #include "Deals.h"
 #include "LatePosition.h"
+#include "SafeCards.h"
 #include "Search.h"
 #include "StoreFormula.h"
 
@@ -158,41 +159,19 @@ private:
         return dealt < static_cast<int>(kinds_.size()) && reaches(dealt + 1, left | std::uint64_t{1} << dealt);
     }
 
+    // The suit's least runs, aces-row piles chosen at best, as SafeCardsTest
+    // checks them case by case.
     bool fitsTheTable() const
     {
         int runs = 0;
         for (int suit = 0; suit < SuitCount; ++suit) {
-            std::array<int, RankCount> count{};
+            SuitCounts counts{};
             for (int rank = 0; rank < RankCount; ++rank)
-                count[static_cast<std::size_t>(rank)] = out_[static_cast<std::size_t>(suit * RankCount + rank)];
-            int least = 1000;
-            // Every pair of aces-row piles the suit's cards out allow.
-            for (int first = 0; first <= RankCount; ++first)
-                for (int second = 0; second <= first; ++second) {
-                    std::array<int, RankCount> work = count;
-                    bool possible = true;
-                    for (int rank = 0; rank < RankCount; ++rank) {
-                        auto& w = work[static_cast<std::size_t>(rank)];
-                        w -= (rank < first) + (rank < second);
-                        possible = possible && w >= 0;
-                    }
-                    if (possible)
-                        least = std::min(least, leastRuns(work));
-                }
-            runs += least;
+                counts[static_cast<std::size_t>(rank)] =
+                    static_cast<std::uint8_t>(out_[static_cast<std::size_t>(suit * RankCount + rank)]);
+            runs += leastRuns(counts);
         }
         return runs <= WorkZonePiles;
-    }
-
-    static int leastRuns(const std::array<int, RankCount>& w)
-    {
-        int starts = 0;
-        bool any = false;
-        for (std::size_t rank = 0; rank < RankCount; ++rank) {
-            starts += std::max(0, w[rank] - w[(rank + 1) % RankCount]);
-            any = any || w[rank] > 0;
-        }
-        return starts > 0 ? starts : any ? 1 : 0;
     }
 
     std::array<int, CardKinds> out_{};
