@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Tries to prove lost each deal a census run left open (not winnable in the
 # game, not proven lost): its formula of the store alone, from
-# kestrune-solve --store-formula, goes to CaDiCaL, and where CaDiCaL finds it
-# unsatisfiable, to CryptoMiniSat as the second check. A deal counts as
-# proven lost when both say so. Writes store-proofs.csv beside the range's
+# kestrune-solve --store-formula, goes to CaDiCaL and to CryptoMiniSat side
+# by side. A deal counts as proven lost when both find it unsatisfiable; the
+# first to find it satisfiable stops the other, whose answer could no longer
+# change the verdict. Writes store-proofs.csv beside the range's
 # CSVs, which tools/solve/report/winnability.py reads with them; then writes
 # the report again.
 #
@@ -17,13 +18,14 @@
 # Only the others are tried again, unless --all asks for every open deal.
 #
 # KESTRUNE_PROOF_SECONDS (900) is CaDiCaL's wall time for each deal and
-# KESTRUNE_PROOF_CHECK_SECONDS (3600) CryptoMiniSat's, which took more than
-# twice CaDiCaL's time on the one formula both found unsatisfiable;
-# KESTRUNE_PROOF_JOBS (all cores) is the deals solved at once. KESTRUNE_CENSUS_DATA
-# and KESTRUNE_CENSUS_DOCS as for scripts/census.sh. Each deal takes one core
-# and up to a gigabyte. The CSV's columns: clock, each solver's verdict
-# (unsatisfiable, satisfiable, open when its time ran out, or - when not
-# asked) and its seconds. Interrupted (Ctrl-C, or a signal to the script),
+# KESTRUNE_PROOF_CHECK_SECONDS (four times that) CryptoMiniSat's, which took
+# longer than CaDiCaL on the first formula both found unsatisfiable;
+# KESTRUNE_PROOF_JOBS (half the cores) is the deals solved at once.
+# KESTRUNE_CENSUS_DATA and KESTRUNE_CENSUS_DOCS as for scripts/census.sh.
+# Each deal takes two cores and up to two gigabytes. The CSV's columns:
+# clock, each solver's verdict (unsatisfiable, satisfiable, open when its
+# time ran out, or - when the other found the formula satisfiable first) and
+# its seconds (- with a -). Interrupted (Ctrl-C, or a signal to the script),
 # it stops every solver it started and writes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,8 +44,8 @@ case "$range" in
     *) echo "prove-lost: unknown range '$range' (census or range2)" >&2; exit 2 ;;
 esac
 seconds="${KESTRUNE_PROOF_SECONDS:-900}"
-check_seconds="${KESTRUNE_PROOF_CHECK_SECONDS:-3600}"
-jobs="${KESTRUNE_PROOF_JOBS:-$(nproc)}"
+check_seconds="${KESTRUNE_PROOF_CHECK_SECONDS:-$((4 * seconds))}"
+jobs="${KESTRUNE_PROOF_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}"
 docs="${KESTRUNE_CENSUS_DOCS:-docs}"
 [ -s "$data/game.csv" ] || { echo "prove-lost: no $data/game.csv: run scripts/census.sh $range first" >&2; exit 2; }
 
@@ -71,34 +73,53 @@ open_deals() {
              END { for (c in open) if (!(c in lost)) print c }' "$data/game.csv" "$data/rules-only.csv" | sort -n
 }
 
-# One solver on one formula, for at most SECONDS: its verdict and seconds.
-# Both solvers end with status 10 for satisfiable and 20 for unsatisfiable.
+# One solver on one formula, for at most LIMIT seconds: its verdict and
+# seconds, into FILE once complete. Both solvers end with status 10 for
+# satisfiable and 20 for unsatisfiable; 143 is the stop the other solver's
+# order sends.
 run_solver() {
-    local limit="$1" status=0 start end
-    shift
+    local file="$1" limit="$2" status=0 start end verdict
+    shift 2
     start=$(date +%s.%N)
     # In the foreground, so that the solver stays in the pool's process group.
-    timeout --foreground "$limit" "$@" >/dev/null 2>&1 || status=$?
+    # The braces take the shell's word of a stopped solver to /dev/null too.
+    { timeout --foreground "$limit" "$@"; } >/dev/null 2>&1 || status=$?
     end=$(date +%s.%N)
     case "$status" in
-        10) printf satisfiable ;;
-        20) printf unsatisfiable ;;
-        124) printf open ;;
-        *) echo "prove-lost: $* ended with status $status" >&2; exit 1 ;;
+        10) verdict=satisfiable ;;
+        20) verdict=unsatisfiable ;;
+        124) verdict=open ;;
+        143) echo "-,-" > "$file"; return 0 ;;
+        *) echo "prove-lost: $* ended with status $status" >&2; return 1 ;;
     esac
-    awk -v s="$start" -v e="$end" 'BEGIN { printf ",%.0f", e - s }'
+    awk -v v="$verdict" -v s="$start" -v e="$end" 'BEGIN { printf "%s,%.0f\n", v, e - s }' > "$file.part"
+    mv "$file.part" "$file"
 }
 
 prove() {
-    local clock="$1" formula="$work/$1.cnf" first second="-,-"
+    local clock="$1" formula="$work/$1.cnf" cadical cryptominisat first answered other status=0
     build-census/tools/solve/kestrune-solve --store-formula --clock "$clock" > "$formula"
-    first="$(run_solver "$seconds" cadical -q "$formula")" || return 1
-    case "$first" in
-        unsatisfiable,*) second="$(run_solver "$check_seconds" cryptominisat5 --verb 0 "$formula")" || return 1 ;;
-    esac
+    run_solver "$work/$clock.cadical" "$seconds" cadical -q "$formula" &
+    cadical=$!
+    run_solver "$work/$clock.cryptominisat" "$check_seconds" cryptominisat5 --verb 0 "$formula" &
+    cryptominisat=$!
+    wait -n -p first "$cadical" "$cryptominisat" || status=$?
+    if [ "$first" = "$cadical" ]; then
+        answered=cadical other=$cryptominisat
+    else
+        answered=cryptominisat other=$cadical
+    fi
+    if [ "$status" -eq 0 ] && grep -q '^satisfiable,' "$work/$clock.$answered"; then
+        # Only the timeout is told: it passes the stop on to its solver.
+        pkill -TERM -x timeout -P "$other" || true
+    fi
+    wait "$cadical" || status=$?
+    wait "$cryptominisat" || status=$?
+    [ "$status" -eq 0 ] || return 1
     rm -f "$formula"
-    echo "$clock,$first,$second" > "$work/$clock.csv"
-    echo "$clock: cadical $first, cryptominisat $second" >&2
+    echo "$clock,$(cat "$work/$clock.cadical"),$(cat "$work/$clock.cryptominisat")" > "$work/$clock.csv"
+    rm -f "$work/$clock.cadical" "$work/$clock.cryptominisat"
+    echo "$clock: cadical $(cut -d, -f2,3 "$work/$clock.csv"), cryptominisat $(cut -d, -f4,5 "$work/$clock.csv")" >&2
 }
 export -f run_solver prove
 export work seconds check_seconds
@@ -106,7 +127,7 @@ export work seconds check_seconds
 # The rows of store-proofs.csv whose verdict stands.
 decided() {
     [ "$again" = undecided ] && [ -s "$data/store-proofs.csv" ] || return 0
-    awk -F, 'NR > 1 && ($2 == "satisfiable" || ($2 == "unsatisfiable" && $4 == "unsatisfiable"))' "$data/store-proofs.csv"
+    awk -F, 'NR > 1 && ($2 == "satisfiable" || $4 == "satisfiable" || ($2 == "unsatisfiable" && $4 == "unsatisfiable"))' "$data/store-proofs.csv"
 }
 deals=""
 for clock in $(open_deals); do
@@ -117,7 +138,7 @@ for clock in $(open_deals); do
         deals="$deals$clock"$'\n'
     fi
 done
-echo "== $range: $(echo "$deals" | grep -c . || true) open deals to try ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s for CaDiCaL and $check_seconds s for CryptoMiniSat, $jobs at once"
+echo "== $range: $(echo "$deals" | grep -c . || true) open deals to try ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s for CaDiCaL and $check_seconds s for CryptoMiniSat beside it, $jobs deals at once"
 # The solvers run in a process group of their own, which an interruption
 # stops as one.
 if [ -n "$deals" ]; then

@@ -18,7 +18,7 @@ done
 # Its open deals through the store formula, a few seconds a solver: one line
 # a deal in store-proofs.csv, and the page written again with them.
 open_deals=$(awk -F, 'NR > 1 && $2 ~ /^unknown/' "$out/data/game.csv" | wc -l)
-KESTRUNE_PROOF_SECONDS=3 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-lost.sh
+KESTRUNE_PROOF_SECONDS=3 KESTRUNE_PROOF_CHECK_SECONDS=3 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-lost.sh
 proofs=$(tail -n +2 "$out/data/store-proofs.csv" | wc -l)
 [ "$proofs" -le "$open_deals" ] && [ "$proofs" -gt 0 ] ||
     { echo "census: $proofs store proofs for $open_deals open deals" >&2; exit 1; }
@@ -28,7 +28,7 @@ grep -q '^| the census | [0-9]* | [0-9]* | [0-9]* | [0-9]* | ' "$out/docs/winnab
 # as satisfiable stays so, untried.
 kept=$(sed -n 2p "$out/data/store-proofs.csv" | cut -d, -f1),satisfiable,1,-,-
 sed -i "2s/.*/$kept/" "$out/data/store-proofs.csv"
-KESTRUNE_PROOF_SECONDS=3 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-lost.sh
+KESTRUNE_PROOF_SECONDS=3 KESTRUNE_PROOF_CHECK_SECONDS=3 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-lost.sh
 grep -qx "$kept" "$out/data/store-proofs.csv" && [ "$(tail -n +2 "$out/data/store-proofs.csv" | wc -l)" -eq "$proofs" ] ||
     { echo "census: a second run of prove-lost did not keep the first's verdict" >&2; exit 1; }
 

@@ -324,11 +324,13 @@ class StoreProofs(unittest.TestCase):
 
     def test_malformed_lines_name_their_place(self):
         cases = [("an answer no solver gives", "3,maybe,5,-,-", "answer"),
-                 ("a second solver asked after a satisfiable", "3,satisfiable,5,satisfiable,9", "second solver"),
-                 ("none asked after an unsatisfiable", "3,unsatisfiable,5,-,-", "second solver"),
+                 ("stopped though the other found no order", "3,unsatisfiable,5,-,-", "stopped only by"),
+                 ("both stopped", "3,-,-,-,-", "stopped only by"),
+                 ("a stopped solver with seconds", "3,-,5,satisfiable,9", "no seconds"),
+                 ("an answer without seconds", "3,satisfiable,-,-,-", "no seconds"),
                  ("seconds not a number", "3,unsatisfiable,5,unsatisfiable,long", "whole numbers"),
                  ("a field short", "3,satisfiable,5,-", "5 fields"),
-                 ("a clock twice", "3,satisfiable,5,-,-\n3,open,9,-,-", "a second time")]
+                 ("a clock twice", "3,satisfiable,5,-,-\n3,open,9,open,9", "a second time")]
         for name, lines, why in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 path = os.path.join(folder, "store-proofs.csv")
@@ -361,14 +363,23 @@ class StoreProofs(unittest.TestCase):
         self.assertEqual((census.rules_bounds.lost, census.rules_bounds.open), (3, 0))
         rows = [line for line in page.splitlines() if line.startswith("| the census |")]
         self.assertIn("| the census | 3 | the store alone | — | — | 41 000 | not written | CryptoMiniSat, 80 s |", rows)
-        self.assertIn("| the census | 2 | 1 | 1 | 0 | 41 s |", rows)
+        self.assertIn("| the census | 2 | 1 | 1 | 0 | 80 s |", rows)
         self.assertIn("3 deal(s) proven lost, 2 of them confirmed by a second proof", page)
 
     def test_one_solver_alone_proves_nothing(self):
-        census, page = self.page(["3,unsatisfiable,41,open,900"])
+        for name, line in (("CaDiCaL", "3,unsatisfiable,41,open,900"), ("CryptoMiniSat", "3,open,900,unsatisfiable,41")):
+            with self.subTest(name):
+                census, page = self.page([line])
+                self.assertEqual(census.store_lost, set())
+                self.assertEqual(census.game_bounds.open, 1)
+                self.assertIn("| the census | 1 | 0 | 0 | 1 | 41 s |", page)
+
+    def test_either_solver_finding_an_order_decides(self):
+        # The solver stopped by the other's order has no answer, and its time
+        # is no answer's time either.
+        census, page = self.page(["3,-,-,satisfiable,30", "5,satisfiable,7,-,-"])
         self.assertEqual(census.store_lost, set())
-        self.assertEqual(census.game_bounds.open, 1)
-        self.assertIn("| the census | 1 | 0 | 0 | 1 | 41 s |", page)
+        self.assertIn("| the census | 2 | 0 | 2 | 0 | 30 s |", page)
 
     def test_a_proof_of_a_deal_outside_the_range_is_refused(self):
         with self.assertRaisesRegex(CensusError, "clock 99, which is not in its census"):

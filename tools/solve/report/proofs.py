@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 """Reading store-proofs.csv, which scripts/prove-lost.sh writes beside a
-range's CSVs: for each deal the census left open, what CaDiCaL said of its
-formula of the store alone and, where that was unsatisfiable, what
-CryptoMiniSat said of it as the second check.
+range's CSVs: for each deal the census left open, what CaDiCaL and
+CryptoMiniSat, run side by side, said of its formula of the store alone. The
+first to find the formula satisfiable stops the other, whose answer is then
+"-".
 
 A deal is proven lost when both found the formula unsatisfiable. Satisfiable
 says nothing of the deal: the formula sets most of the table aside, so a deal
@@ -15,38 +16,52 @@ from census import CensusError
 
 HEADER = "clock,cadical,cadical_s,cryptominisat,cryptominisat_s"
 UNSATISFIABLE = "unsatisfiable"
-ANSWERS = (UNSATISFIABLE, "satisfiable", "open")
-NOT_ASKED = "-"
+SATISFIABLE = "satisfiable"
+ANSWERS = (UNSATISFIABLE, SATISFIABLE, "open")
+STOPPED = "-"
 
 
 @dataclass(frozen=True)
 class StoreProof:
     clock: int
-    first: str          # CaDiCaL's answer
-    first_s: int
-    second: str         # CryptoMiniSat's, or "-" where CaDiCaL did not find it unsatisfiable
-    second_s: int | None
+    cadical: str                # an answer, or "-" where CryptoMiniSat found an order first
+    cadical_s: int | None
+    cryptominisat: str          # the same the other way round
+    cryptominisat_s: int | None
 
     @property
     def lost(self):
-        return self.first == UNSATISFIABLE and self.second == UNSATISFIABLE
+        return self.cadical == UNSATISFIABLE and self.cryptominisat == UNSATISFIABLE
+
+    @property
+    def satisfiable(self):
+        return SATISFIABLE in (self.cadical, self.cryptominisat)
+
+    @property
+    def answer_seconds(self):
+        """The seconds of each solver that answered, satisfiable or not."""
+        return [s for answer, s in ((self.cadical, self.cadical_s), (self.cryptominisat, self.cryptominisat_s))
+                if answer in (UNSATISFIABLE, SATISFIABLE)]
 
 
 def parse_proof(text, where):
     fields = text.split(",")
     if len(fields) != 5:
         raise CensusError(f"{where}: expected 5 fields, found {len(fields)}: {text!r}")
-    clock, first, first_s, second, second_s = fields
-    if first not in ANSWERS or second not in ANSWERS + (NOT_ASKED,):
+    clock, cadical, cadical_s, cryptominisat, cryptominisat_s = fields
+    if cadical not in ANSWERS + (STOPPED,) or cryptominisat not in ANSWERS + (STOPPED,):
         raise CensusError(f"{where}: a solver's answer is unsatisfiable, satisfiable, open or -: {text!r}")
-    if (second == NOT_ASKED) != (first != UNSATISFIABLE) or (second == NOT_ASKED) != (second_s == NOT_ASKED):
-        raise CensusError(f"{where}: the second solver is asked exactly where the first found no order: {text!r}")
+    for mine, theirs in ((cadical, cryptominisat), (cryptominisat, cadical)):
+        if mine == STOPPED and theirs != SATISFIABLE:
+            raise CensusError(f"{where}: a solver is stopped only by the other's order: {text!r}")
+    if (cadical == STOPPED) != (cadical_s == STOPPED) or (cryptominisat == STOPPED) != (cryptominisat_s == STOPPED):
+        raise CensusError(f"{where}: a stopped solver has no seconds, and an answer has them: {text!r}")
     try:
-        clock, first_s = int(clock), int(first_s)
-        second_s = None if second_s == NOT_ASKED else int(second_s)
+        seconds = [None if s == STOPPED else int(s) for s in (cadical_s, cryptominisat_s)]
+        clock = int(clock)
     except ValueError:
         raise CensusError(f"{where}: clock and seconds are whole numbers: {text!r}") from None
-    return StoreProof(clock, first, first_s, second, second_s)
+    return StoreProof(clock, cadical, seconds[0], cryptominisat, seconds[1])
 
 
 def read_store_proofs(path):

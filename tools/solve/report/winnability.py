@@ -295,8 +295,8 @@ def lost_section(ranges, page_folder):
         for clock in sorted(r.store_lost - searched):
             proof = r.store_proofs[clock]
             confirmed += 1
-            rows.append(f"| {r.title} | {clock} | the store alone | — | — | {number(proof.first_s * 1000)} | "
-                        f"not written | CryptoMiniSat, {number(proof.second_s)} s |")
+            rows.append(f"| {r.title} | {clock} | the store alone | — | — | {number(proof.cadical_s * 1000)} | "
+                        f"not written | CryptoMiniSat, {number(proof.cryptominisat_s)} s |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
                 "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
@@ -331,20 +331,20 @@ def store_section(ranges):
         "--clock N` writes, in DIMACS, the question whether some order of leaving keeps that after every card "
         "and leaves the store top first. It sets the rest of the table aside, so where it has no answer (the "
         "formula unsatisfiable) no line wins and the deal is lost, in the game and by the rules alone. Where it "
-        "is satisfiable it says nothing. CaDiCaL solves each formula, and CryptoMiniSat solves again each that "
-        "CaDiCaL finds unsatisfiable; a deal counts as lost when both do. A deal decided by an earlier run of "
-        "the script keeps that run's verdict and seconds; the others are tried again, with the time each solver "
-        "is given (`KESTRUNE_PROOF_SECONDS`).",
+        "is satisfiable it says nothing. CaDiCaL and CryptoMiniSat solve each formula side by side; a deal counts "
+        "as lost when both find it unsatisfiable, and the first to find it satisfiable stops the other. A deal "
+        "decided by an earlier run of the script keeps that run's verdict and seconds; the others are tried "
+        "again, with the time each solver is given (`KESTRUNE_PROOF_SECONDS`, `KESTRUNE_PROOF_CHECK_SECONDS`).",
         "",
         "| range | open deals tried | lost (both unsatisfiable) | satisfiable: not decided this way | "
-        "time ran out | CaDiCaL's longest answer |",
+        "time ran out | longest answer |",
         "|---|---:|---:|---:|---:|---:|"]
     for r in tried:
         proofs = list(r.store_proofs.values())
-        answered = [p.first_s for p in proofs if p.first != "open"]
+        answered = [s for p in proofs for s in p.answer_seconds]
         lines.append(f"| {r.title} | {number(len(proofs))} | {number(len(r.store_lost))} | "
-                     f"{number(sum(p.first == 'satisfiable' for p in proofs))} | "
-                     f"{number(sum(p.first == 'open' or p.second == 'open' for p in proofs))} | "
+                     f"{number(sum(p.satisfiable for p in proofs))} | "
+                     f"{number(sum(not p.lost and not p.satisfiable for p in proofs))} | "
                      f"{f'{number(max(answered))} s' if answered else '—'} |")
     return lines
 
