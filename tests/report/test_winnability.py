@@ -214,7 +214,7 @@ def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None)
     os.makedirs(folder, exist_ok=True)
     if proofs is not None:
         with open(os.path.join(folder, "store-proofs.csv"), "w", encoding="utf-8") as file:
-            file.write("\n".join(["clock,cadical,cadical_s,cryptominisat,cryptominisat_s", *proofs]) + "\n")
+            file.write("\n".join(["clock,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s", *proofs]) + "\n")
     for name, lines in (("game.csv", game), ("rules-only.csv", rules)):
         with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
             file.write("\n".join([HEADER, *lines]) + "\n")
@@ -323,19 +323,24 @@ class StoreProofs(unittest.TestCase):
     """The proofs of loss by the formula of the store alone."""
 
     def test_malformed_lines_name_their_place(self):
-        cases = [("an answer no solver gives", "3,maybe,5,-,-", "answer"),
-                 ("stopped though the other found no order", "3,unsatisfiable,5,-,-", "stopped only by"),
-                 ("both stopped", "3,-,-,-,-", "stopped only by"),
-                 ("a stopped solver with seconds", "3,-,5,satisfiable,9", "no seconds"),
-                 ("an answer without seconds", "3,satisfiable,-,-,-", "no seconds"),
-                 ("seconds not a number", "3,unsatisfiable,5,unsatisfiable,long", "whole numbers"),
-                 ("a field short", "3,satisfiable,5,-", "5 fields"),
-                 ("a clock twice", "3,satisfiable,5,-,-\n3,open,9,open,9", "a second time")]
+        cases = [("an answer no solver gives", "3,maybe,5,-,-,-,-", "answer"),
+                 ("stopped though the other found no order", "3,unsatisfiable,5,-,-,-,-", "stopped only by"),
+                 ("both stopped", "3,-,-,-,-,-,-", "stopped only by"),
+                 ("a stopped solver with seconds", "3,-,5,satisfiable,9,-,-", "no seconds"),
+                 ("an answer without seconds", "3,satisfiable,-,-,-,-,-", "no seconds"),
+                 ("a proof's verdict no checker gives", "3,unsatisfiable,5,unsatisfiable,9,fine,20", "proof is"),
+                 ("both unsatisfiable and no proof", "3,unsatisfiable,5,unsatisfiable,9,-,-", "exactly where"),
+                 ("a proof though one solver found an order", "3,unsatisfiable,5,satisfiable,9,verified,20",
+                  "exactly where"),
+                 ("a proof without seconds", "3,unsatisfiable,5,unsatisfiable,9,verified,-", "no seconds"),
+                 ("seconds not a number", "3,unsatisfiable,5,unsatisfiable,long,verified,20", "whole numbers"),
+                 ("a field short", "3,satisfiable,5,-,-,-", "7 fields"),
+                 ("a clock twice", "3,satisfiable,5,-,-,-,-\n3,open,9,open,9,-,-", "a second time")]
         for name, lines, why in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 path = os.path.join(folder, "store-proofs.csv")
                 with open(path, "w", encoding="utf-8") as file:
-                    file.write("clock,cadical,cadical_s,cryptominisat,cryptominisat_s\n" + lines + "\n")
+                    file.write("clock,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s\n" + lines + "\n")
                 with self.assertRaisesRegex(CensusError, rf"store-proofs.csv:\d+: .*{why}"):
                     read_store_proofs(path)
 
@@ -357,33 +362,41 @@ class StoreProofs(unittest.TestCase):
     def test_a_loss_both_solvers_prove_counts_in_both_runs(self):
         # Clock 3, open in both runs, is proven lost. Clock 5, which the rules
         # alone lose, has a satisfiable formula: satisfiable says nothing.
-        census, page = self.page(["3,unsatisfiable,41,unsatisfiable,80", "5,satisfiable,2,-,-"])
+        census, page = self.page(["3,unsatisfiable,41,unsatisfiable,80,verified,120", "5,satisfiable,2,-,-,-,-"])
         self.assertEqual(census.store_lost, {3})
         self.assertEqual((census.game_bounds.lost, census.game_bounds.open), (3, 0))
         self.assertEqual((census.rules_bounds.lost, census.rules_bounds.open), (3, 0))
         rows = [line for line in page.splitlines() if line.startswith("| the census |")]
-        self.assertIn("| the census | 3 | the store alone | — | — | 41 000 | not written | CryptoMiniSat, 80 s |", rows)
+        self.assertIn("| the census | 3 | the store alone | — | — | 41 000 | not written | "
+                      "CryptoMiniSat, 80 s; CaDiCaL's proof checked, 120 s |", rows)
         self.assertIn("| the census | 2 | 1 | 1 | 0 | 80 s |", rows)
         self.assertIn("3 deal(s) proven lost, 2 of them confirmed by a second proof", page)
 
-    def test_one_solver_alone_proves_nothing(self):
-        for name, line in (("CaDiCaL", "3,unsatisfiable,41,open,900"), ("CryptoMiniSat", "3,open,900,unsatisfiable,41")):
+    def test_no_loss_without_both_solvers_and_a_checked_proof(self):
+        cases = [("CaDiCaL alone", "3,unsatisfiable,41,open,900,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
+                 ("CryptoMiniSat alone", "3,open,900,unsatisfiable,41,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
+                 ("the proof's check ran out of time", "3,unsatisfiable,41,unsatisfiable,80,open,900",
+                  "| 1 | 0 | 0 | 1 | 80 s |"),
+                 ("the checker refused the proof", "3,unsatisfiable,41,unsatisfiable,80,refused,120",
+                  "| 1 | 0 | 0 | 0 | 80 s |")]
+        for name, line, row in cases:
             with self.subTest(name):
                 census, page = self.page([line])
                 self.assertEqual(census.store_lost, set())
                 self.assertEqual(census.game_bounds.open, 1)
-                self.assertIn("| the census | 1 | 0 | 0 | 1 | 41 s |", page)
+                self.assertIn(f"| the census {row}", page)
+                self.assertEqual("The checker refused CaDiCaL's proof for 3" in page, "refused" in line)
 
     def test_either_solver_finding_an_order_decides(self):
         # The solver stopped by the other's order has no answer, and its time
         # is no answer's time either.
-        census, page = self.page(["3,-,-,satisfiable,30", "5,satisfiable,7,-,-"])
+        census, page = self.page(["3,-,-,satisfiable,30,-,-", "5,satisfiable,7,-,-,-,-"])
         self.assertEqual(census.store_lost, set())
         self.assertIn("| the census | 2 | 0 | 2 | 0 | 30 s |", page)
 
     def test_a_proof_of_a_deal_outside_the_range_is_refused(self):
         with self.assertRaisesRegex(CensusError, "clock 99, which is not in its census"):
-            self.page(["99,unsatisfiable,41,unsatisfiable,80"])
+            self.page(["99,unsatisfiable,41,unsatisfiable,80,verified,120"])
 
 
 try:

@@ -3,9 +3,11 @@
 range's CSVs: for each deal the census left open, what CaDiCaL and
 CryptoMiniSat, run side by side, said of its formula of the store alone. The
 first to find the formula satisfiable stops the other, whose answer is then
-"-".
+"-". Where both found it unsatisfiable, CaDiCaL solved it once more, writing
+its proof, and kestrune-check-proof checked that proof.
 
-A deal is proven lost when both found the formula unsatisfiable. Satisfiable
+A deal is proven lost when both found the formula unsatisfiable and the
+proof passed the checker. Satisfiable
 says nothing of the deal: the formula sets most of the table aside, so a deal
 may be lost and its formula satisfiable.
 """
@@ -14,11 +16,13 @@ from dataclasses import dataclass
 
 from census import CensusError
 
-HEADER = "clock,cadical,cadical_s,cryptominisat,cryptominisat_s"
+HEADER = "clock,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
 UNSATISFIABLE = "unsatisfiable"
 SATISFIABLE = "satisfiable"
 ANSWERS = (UNSATISFIABLE, SATISFIABLE, "open")
 STOPPED = "-"
+VERIFIED = "verified"
+PROOF_ANSWERS = (VERIFIED, "refused", "open")   # open: the proof's solve or its check ran out of time
 
 
 @dataclass(frozen=True)
@@ -28,10 +32,16 @@ class StoreProof:
     cadical_s: int | None
     cryptominisat: str          # the same the other way round
     cryptominisat_s: int | None
+    proof: str = STOPPED        # the checker's verdict, or "-" where not both found the formula unsatisfiable
+    proof_s: int | None = None  # the proof's solve and its check together
+
+    @property
+    def both_unsatisfiable(self):
+        return self.cadical == UNSATISFIABLE and self.cryptominisat == UNSATISFIABLE
 
     @property
     def lost(self):
-        return self.cadical == UNSATISFIABLE and self.cryptominisat == UNSATISFIABLE
+        return self.both_unsatisfiable and self.proof == VERIFIED
 
     @property
     def satisfiable(self):
@@ -46,22 +56,27 @@ class StoreProof:
 
 def parse_proof(text, where):
     fields = text.split(",")
-    if len(fields) != 5:
-        raise CensusError(f"{where}: expected 5 fields, found {len(fields)}: {text!r}")
-    clock, cadical, cadical_s, cryptominisat, cryptominisat_s = fields
+    if len(fields) != 7:
+        raise CensusError(f"{where}: expected 7 fields, found {len(fields)}: {text!r}")
+    clock, cadical, cadical_s, cryptominisat, cryptominisat_s, proof, proof_s = fields
     if cadical not in ANSWERS + (STOPPED,) or cryptominisat not in ANSWERS + (STOPPED,):
         raise CensusError(f"{where}: a solver's answer is unsatisfiable, satisfiable, open or -: {text!r}")
     for mine, theirs in ((cadical, cryptominisat), (cryptominisat, cadical)):
         if mine == STOPPED and theirs != SATISFIABLE:
             raise CensusError(f"{where}: a solver is stopped only by the other's order: {text!r}")
-    if (cadical == STOPPED) != (cadical_s == STOPPED) or (cryptominisat == STOPPED) != (cryptominisat_s == STOPPED):
+    if proof not in PROOF_ANSWERS + (STOPPED,):
+        raise CensusError(f"{where}: the proof is verified, refused, open or -: {text!r}")
+    if (proof == STOPPED) == (cadical == cryptominisat == UNSATISFIABLE):
+        raise CensusError(f"{where}: a proof is checked exactly where both solvers found no order: {text!r}")
+    answers = ((cadical, cadical_s), (cryptominisat, cryptominisat_s), (proof, proof_s))
+    if any((answer == STOPPED) != (seconds == STOPPED) for answer, seconds in answers):
         raise CensusError(f"{where}: a stopped solver has no seconds, and an answer has them: {text!r}")
     try:
-        seconds = [None if s == STOPPED else int(s) for s in (cadical_s, cryptominisat_s)]
+        seconds = [None if s == STOPPED else int(s) for _, s in answers]
         clock = int(clock)
     except ValueError:
         raise CensusError(f"{where}: clock and seconds are whole numbers: {text!r}") from None
-    return StoreProof(clock, cadical, seconds[0], cryptominisat, seconds[1])
+    return StoreProof(clock, cadical, seconds[0], cryptominisat, seconds[1], proof, seconds[2])
 
 
 def read_store_proofs(path):

@@ -296,7 +296,8 @@ def lost_section(ranges, page_folder):
             proof = r.store_proofs[clock]
             confirmed += 1
             rows.append(f"| {r.title} | {clock} | the store alone | — | — | {number(proof.cadical_s * 1000)} | "
-                        f"not written | CryptoMiniSat, {number(proof.cryptominisat_s)} s |")
+                        f"not written | CryptoMiniSat, {number(proof.cryptominisat_s)} s; CaDiCaL's proof "
+                        f"checked, {number(proof.proof_s)} s |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
                 "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
@@ -331,21 +332,28 @@ def store_section(ranges):
         "--clock N` writes, in DIMACS, the question whether some order of leaving keeps that after every card "
         "and leaves the store top first. It sets the rest of the table aside, so where it has no answer (the "
         "formula unsatisfiable) no line wins and the deal is lost, in the game and by the rules alone. Where it "
-        "is satisfiable it says nothing. CaDiCaL and CryptoMiniSat solve each formula side by side; a deal counts "
-        "as lost when both find it unsatisfiable, and the first to find it satisfiable stops the other. A deal "
-        "decided by an earlier run of the script keeps that run's verdict and seconds; the others are tried "
-        "again, with the time each solver is given (`KESTRUNE_PROOF_SECONDS`, `KESTRUNE_PROOF_CHECK_SECONDS`).",
+        "is satisfiable it says nothing. CaDiCaL and CryptoMiniSat solve each formula side by side, and the first "
+        "to find it satisfiable stops the other. Where both find it unsatisfiable, CaDiCaL solves it once more "
+        "and writes its proof, and `kestrune-check-proof` checks that proof step by step; a deal counts as lost "
+        "when the checker passes it. A deal decided by an earlier run of the script keeps that run's verdict "
+        "and seconds; the others are tried again, with the time each solver is given "
+        "(`KESTRUNE_PROOF_SECONDS`, `KESTRUNE_PROOF_CHECK_SECONDS`).",
         "",
-        "| range | open deals tried | lost (both unsatisfiable) | satisfiable: not decided this way | "
-        "time ran out | longest answer |",
+        "| range | open deals tried | lost (both unsatisfiable, proof checked) | satisfiable: not decided "
+        "this way | time ran out | longest answer |",
         "|---|---:|---:|---:|---:|---:|"]
+    refused = []
     for r in tried:
         proofs = list(r.store_proofs.values())
         answered = [s for p in proofs for s in p.answer_seconds]
+        refused += [p.clock for p in proofs if p.proof == "refused"]
         lines.append(f"| {r.title} | {number(len(proofs))} | {number(len(r.store_lost))} | "
                      f"{number(sum(p.satisfiable for p in proofs))} | "
-                     f"{number(sum(not p.lost and not p.satisfiable for p in proofs))} | "
+                     f"{number(sum(not p.lost and not p.satisfiable and p.proof != 'refused' for p in proofs))} | "
                      f"{f'{number(max(answered))} s' if answered else '—'} |")
+    if refused:
+        lines += ["", f"The checker refused CaDiCaL's proof for {', '.join(map(str, sorted(refused)))}, "
+                  "though both solvers found the formula unsatisfiable: not counted as lost."]
     return lines
 
 
