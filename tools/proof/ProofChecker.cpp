@@ -81,40 +81,54 @@ bool ProofChecker::propagate()
 {
     while (propagated_ < trail_.size()) {
         const Code falsified = trail_[propagated_++] ^ 1;
-        std::vector<std::uint32_t>& watching = watches_[falsified];
+        std::vector<Watch>& watching = watches_[falsified];
         std::size_t kept = 0;
+        bool conflict = false;
         for (std::size_t i = 0; i < watching.size(); ++i) {
-            const std::uint32_t id = watching[i];
-            Code* lits = clauses_[id].get();
-            if (!lits)
-                continue;    // deleted: its watches go as they are met
-            if (lits[0] == falsified)
-                std::swap(lits[0], lits[1]);
-            if (value(lits[0]) > 0) {
-                watching[kept++] = id;
+            Watch watch = watching[i];
+            if (conflict || value(watch.blocker) > 0) {
+                watching[kept++] = watch;
                 continue;
             }
+            Code* lits = clauses_[watch.clause].get();
+            if (!lits)
+                continue;    // deleted: its watches go as they are met
+            if (watch.binary) {
+                watching[kept++] = watch;
+                if (value(watch.blocker) < 0)
+                    conflict = true;
+                else
+                    assign(watch.blocker, watch.clause);
+                continue;
+            }
+            if (lits[0] == falsified)
+                std::swap(lits[0], lits[1]);
+            watch.blocker = lits[0];
+            if (value(lits[0]) > 0) {
+                watching[kept++] = watch;
+                continue;
+            }
+            const std::uint32_t size = sizes_[watch.clause];
             bool moved = false;
-            for (std::uint32_t k = 2; k < sizes_[id]; ++k) {
+            for (std::uint32_t k = 2; k < size; ++k) {
                 if (value(lits[k]) >= 0) {
                     std::swap(lits[1], lits[k]);
-                    watches_[lits[1]].push_back(id);
+                    watches_[lits[1]].push_back({watch.clause, lits[0], false});
                     moved = true;
                     break;
                 }
             }
             if (moved)
                 continue;
-            watching[kept++] = id;
-            if (value(lits[0]) < 0) {
-                for (++i; i < watching.size(); ++i)
-                    watching[kept++] = watching[i];
-                watching.resize(kept);
-                return false;
-            }
-            assign(lits[0], id);
+            watching[kept++] = watch;
+            if (value(lits[0]) < 0)
+                conflict = true;
+            else
+                assign(lits[0], watch.clause);
         }
         watching.resize(kept);
+        if (conflict)
+            return false;
     }
     return true;
 }
@@ -207,8 +221,9 @@ void ProofChecker::insert(std::vector<Code> clause)
         return;
     }
     if (clause.size() >= 2) {
-        watches_[clause[0]].push_back(id);
-        watches_[clause[1]].push_back(id);
+        const bool binary = clause.size() == 2;
+        watches_[clause[0]].push_back({id, clause[1], binary});
+        watches_[clause[1]].push_back({id, clause[0], binary});
     }
     if (open == 1 && value(clause[0]) == 0) {
         assign(clause[0], id);

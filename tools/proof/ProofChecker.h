@@ -77,7 +77,15 @@ private:
     std::vector<std::uint32_t> reason_;     // by variable
     std::vector<Code> trail_;
     std::size_t propagated_ = 0;
-    std::vector<std::vector<std::uint32_t>> watches_;   // by literal: clauses watching it
+    // A clause watching a literal, with another of its literals: while that
+    // one is true the clause needs no look. A clause of two has its other
+    // literal there and is never looked at.
+    struct Watch {
+        std::uint32_t clause;
+        Code blocker;
+        bool binary;
+    };
+    std::vector<std::vector<Watch>> watches_;   // by literal: clauses watching it
     std::vector<std::unique_ptr<Code[]>> clauses_;      // null once deleted
     std::vector<std::uint32_t> sizes_;
     std::unordered_multimap<std::uint64_t, std::uint32_t> byKey_;
