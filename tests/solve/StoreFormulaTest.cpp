@@ -96,24 +96,68 @@ TEST(StoreFormulaTest, TakesTheOrderOfAWinningLine)
         const SearchResult result = search.run(deal.deal, deal.start, {3'000'000, std::chrono::seconds(60)});
         ASSERT_EQ(result.verdict, Verdict::Winnable) << clock;
         // A line need not let safe cards leave at once, so its own order is
-        // fixed in the formula without that rule.
-        StoreFormula formula;
-        ASSERT_FALSE(storeFormula(deal.deal, deal.start, formula, {.safeCardsLeaveAtOnce = false})) << clock;
-        const std::vector<int> order = orderOfLeaving(formula, deal.deal, deal.start, result.line);
-        ASSERT_EQ(order.size(), formula.cards.size()) << clock << ": a win takes every card off the store";
-        EXPECT_EQ(satisfiable(formula, unitsOf(formula, order)), true) << clock;
-        // The first three dealt leaving third first, then first, then second:
-        // the second lay on the first, so no stack gives that.
-        EXPECT_EQ(satisfiable(formula, unitsOf(formula, {2, 0, 1})), false) << clock;
+        // fixed in the formula without that rule; each card it takes off the
+        // store lands on top of a pile.
+        for (const StoreFormulaRules rules : {StoreFormulaRules{.safeCardsLeaveAtOnce = false},
+                                              StoreFormulaRules{.leavingCardOnTop = true}}) {
+            SCOPED_TRACE(rules.leavingCardOnTop ? "the leaving card on top" : "the store alone");
+            StoreFormula formula;
+            ASSERT_FALSE(storeFormula(deal.deal, deal.start, formula, rules)) << clock;
+            const std::vector<int> order = orderOfLeaving(formula, deal.deal, deal.start, result.line);
+            ASSERT_EQ(order.size(), formula.cards.size()) << clock << ": a win takes every card off the store";
+            EXPECT_EQ(satisfiable(formula, unitsOf(formula, order)), true) << clock;
+            // The first three dealt leaving third first, then first, then
+            // second: the second lay on the first, so no stack gives that.
+            EXPECT_EQ(satisfiable(formula, unitsOf(formula, {2, 0, 1})), false) << clock;
+        }
     }
+}
+
+// The least work-zone runs of one suit's cards out, with a card of `rank`
+// on top of a pile, or none where no pile can have it on top: the aces-row
+// piles tried every way, each card of a rank lying on one of the rank below
+// wherever the counts let it, and none on that card.
+std::optional<int> runsWithOnTop(const SuitCounts& counts, int rank)
+{
+    std::optional<int> least;
+    for (int first = 0; first <= RankCount; ++first)
+        for (int second = 0; second <= first; ++second) {
+            SuitCounts work = counts;
+            bool fits = true;
+            for (int r = 0; r < RankCount; ++r) {
+                const int onAces = (r < first ? 1 : 0) + (r < second ? 1 : 0);
+                fits = fits && work[static_cast<std::size_t>(r)] >= onAces;
+                work[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(work[static_cast<std::size_t>(r)] - (fits ? onAces : 0));
+            }
+            const bool onAcesTop = first == rank + 1 || second == rank + 1;
+            if (!fits || (!onAcesTop && work[static_cast<std::size_t>(rank)] == 0))
+                continue;
+            // A card lies on one of the next rank; one of `rank` has nothing
+            // on it unless it is on the aces row.
+            int bottoms = 0;
+            int cards = 0;
+            for (int r = 0; r < RankCount; ++r) {
+                const int next = (r + 1) % RankCount;
+                int canLie = std::min<int>(work[static_cast<std::size_t>(r)], work[static_cast<std::size_t>(next)]);
+                if (!onAcesTop && next == rank)
+                    canLie = std::min(canLie, work[static_cast<std::size_t>(rank)] - 1);
+                bottoms += work[static_cast<std::size_t>(r)] - canLie;
+                cards += work[static_cast<std::size_t>(r)];
+            }
+            // Cards that all lie on one another go round: one run, cut anywhere.
+            const int runs = cards == 0 ? 0 : std::max(bottoms, 1);
+            least = least ? std::min(*least, runs) : runs;
+        }
+    return least;
 }
 
 // The same relaxation searched state by state: which cards have been dealt
 // onto the store and which are still on it. A card may leave when the cards
-// out, it with them, split into aces-row piles and at most twelve runs.
+// out, it with them, split into aces-row piles and at most twelve runs; with
+// `onTop`, when they do so with it on top of a pile.
 class StoreAloneSearch {
 public:
-    StoreAloneSearch(const DealCards& deal, const CompactState& state)
+    StoreAloneSearch(const DealCards& deal, const CompactState& state, bool onTop = false) : onTop_(onTop)
     {
         const CompactPosition position(deal, state);
         for (std::int32_t pile = 0; pile < AceRowPiles; ++pile)
@@ -148,9 +192,10 @@ private:
             return false;
         if (left != 0) {
             const int top = 63 - std::countl_zero(left);
-            auto& count = out_[static_cast<std::size_t>(kinds_[static_cast<std::size_t>(top)])];
+            const int kind = kinds_[static_cast<std::size_t>(top)];
+            auto& count = out_[static_cast<std::size_t>(kind)];
             ++count;
-            const bool fits = fitsTheTable();
+            const bool fits = fitsTheTable(onTop_ ? kind : -1);
             const bool won = fits && reaches(dealt, left & ~(std::uint64_t{1} << top));
             --count;
             if (won)
@@ -160,8 +205,9 @@ private:
     }
 
     // The suit's least runs, aces-row piles chosen at best, as SafeCardsTest
-    // checks them case by case.
-    bool fitsTheTable() const
+    // checks them case by case; for the suit of `onTop` (a kind, or -1),
+    // with it on top.
+    bool fitsTheTable(int onTop) const
     {
         int runs = 0;
         for (int suit = 0; suit < SuitCount; ++suit) {
@@ -169,10 +215,18 @@ private:
             for (int rank = 0; rank < RankCount; ++rank)
                 counts[static_cast<std::size_t>(rank)] =
                     static_cast<std::uint8_t>(out_[static_cast<std::size_t>(suit * RankCount + rank)]);
-            runs += leastRuns(counts);
+            if (onTop < 0 || onTop / RankCount != suit) {
+                runs += leastRuns(counts);
+            } else if (const std::optional<int> least = runsWithOnTop(counts, onTop % RankCount)) {
+                runs += *least;
+            } else {
+                return false;
+            }
         }
         return runs <= WorkZonePiles;
     }
+
+    bool onTop_;
 
     std::array<int, CardKinds> out_{};
     std::vector<int> kinds_;
@@ -182,14 +236,15 @@ private:
 
 // Late positions of real deals, small enough for the search over the store
 // alone: the formula says what it says, with safe cards sent off at once or
-// not. Where the plain search decides too, a win is satisfiable, and
-// unsatisfiable is a loss.
+// not, and with the leaving card on top. Where the plain search decides too,
+// a win is satisfiable, and unsatisfiable is a loss.
 TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
 {
     static Search plain(TestMemory, {false, false});
     std::mt19937 dice(3);
     int compared = 0;
     int unsatisfiable = 0;
+    int onlyOnTopUnsatisfiable = 0;
     int checkedByPlain = 0;
     for (std::uint32_t clock = 1000000000; clock < 1000000080; ++clock) {
         const Problem late = latePosition(clock, dice);
@@ -205,19 +260,34 @@ TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
         const std::optional<bool> got = satisfiable(formula);
         ASSERT_TRUE(got) << clock;
         EXPECT_EQ(*got, expected) << "clock " << clock;
+
+        const bool expectedOnTop = StoreAloneSearch(late.deal, late.start, true).canEmpty();
+        StoreFormula onTop;
+        ASSERT_FALSE(storeFormula(late.deal, late.start, onTop, {.leavingCardOnTop = true})) << clock;
+        const std::optional<bool> gotOnTop = satisfiable(onTop);
+        ASSERT_TRUE(gotOnTop) << clock;
+        EXPECT_EQ(*gotOnTop, expectedOnTop) << "clock " << clock << ", the leaving card on top";
+        EXPECT_TRUE(expected || !expectedOnTop) << "clock " << clock << ": asking more let more through";
+
         ++compared;
         unsatisfiable += expected ? 0 : 1;
+        onlyOnTopUnsatisfiable += expected && !expectedOnTop ? 1 : 0;
         const Verdict verdict = plain.run(late.deal, late.start, {400'000, std::chrono::seconds(20)}).verdict;
         if (verdict == Verdict::Winnable) {
             EXPECT_TRUE(*got) << "clock " << clock << ": won, yet the formula is unsatisfiable";
+            EXPECT_TRUE(*gotOnTop) << "clock " << clock << ": won, yet the formula with the card on top is unsatisfiable";
             ++checkedByPlain;
         }
     }
     EXPECT_GE(compared, 20);
     EXPECT_GE(unsatisfiable, 1);
+    // The rule of the card on top must tell some position apart, or the
+    // comparison says nothing of its clauses.
+    EXPECT_GE(onlyOnTopUnsatisfiable, 1);
     EXPECT_GE(checkedByPlain, 5);
     RecordProperty("compared", compared);
     RecordProperty("unsatisfiable", unsatisfiable);
+    RecordProperty("onlyOnTopUnsatisfiable", onlyOnTopUnsatisfiable);
 }
 
 TEST(StoreFormulaTest, RefusesWhatNoGameLaysOut)

@@ -67,6 +67,11 @@ grep -q '^p cnf [0-9]* [0-9]*$' "$work/deal.cnf" || fail "--store-formula: no DI
 [ "$(grep -c '^c card ' "$work/deal.cnf")" -eq 92 ] || fail "--store-formula: not 92 cards to leave the store"
 "$solve" --store-formula <"$work/half.replay" >"$work/half.cnf" || fail "--store-formula of a script: status $?"
 [ "$(grep -c '^c card ' "$work/half.cnf")" -eq 92 ] || fail "--store-formula of a script: not 92 cards"
+# With the leaving card on top, the same cards and more clauses.
+"$solve" --store-formula --on-top --clock 1000000003 >"$work/top.cnf" || fail "--on-top: status $?"
+[ "$(grep -c '^c card ' "$work/top.cnf")" -eq 92 ] || fail "--on-top: not 92 cards to leave the store"
+[ "$(awk '/^p cnf/ { print $4 }' "$work/top.cnf")" -gt "$(awk '/^p cnf/ { print $4 }' "$work/deal.cnf")" ] ||
+    fail "--on-top: no more clauses than without"
 
 # Bad input: one line on standard error, nothing on standard output, status 2.
 bad() {
@@ -92,6 +97,7 @@ bad "jobs without a batch" '' --clock 1 --jobs 2
 bad "no time for the class search" '' --clock 1 --proof-time 0
 bad "formula of a batch" '' --batch 1000000000 2 --store-formula
 bad "formula of a malformed script" 'clock 1000000000\nstart\nclick left x 1\n' --store-formula
+bad "on top without a formula" '' --clock 1 --on-top
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

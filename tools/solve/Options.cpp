@@ -49,6 +49,9 @@ Proof:
                    in DIMACS: satisfiable unless no order in which the cards
                    leave the store keeps the rest a position of the game; a
                    SAT solver's "unsatisfiable" proves the deal lost
+  --on-top         with --store-formula: the card that leaves the store lies
+                   on top of a pile, as in the game (a tighter formula, and a
+                   harder one for a solver)
   --help           this text
 
 Exit status: 0 winnable (or a batch run to its end), 1 not winnable,
@@ -106,6 +109,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--store-formula") {
             o.storeFormula = true;
+            continue;
+        }
+        if (name == "--on-top") {
+            o.onTop = true;
             continue;
         }
         if (name == "--batch") {
@@ -169,6 +176,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         return fail("--clock and --batch do not go together");
     if (sawBatch && o.storeFormula)
         return fail("--store-formula takes one deal or script, not --batch");
+    if (o.onTop && !o.storeFormula)
+        return fail("--on-top belongs to --store-formula");
     if (!sawBatch && (o.jobs != 0 || !o.resume.empty()))
         return fail("--jobs and --resume belong to --batch");
     o.mode = sawBatch ? Options::Mode::Batch : sawClock ? Options::Mode::Clock : Options::Mode::Script;

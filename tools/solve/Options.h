@@ -32,6 +32,8 @@ struct Options {
     bool plain = false;
     // Write the formula of the store alone instead of deciding.
     bool storeFormula = false;
+    // With it, the card that leaves lies on top of a pile (StoreFormulaRules).
+    bool onTop = false;
 };
 
 // Defaults a player's laptop bears: a gigabyte at most, half a minute a deal,

@@ -135,9 +135,12 @@ std::pair<int, int> copiesOut(Builder& f, int atStart, const std::vector<int>& l
 }
 
 // After the first `t` cards have left, the cards out split into aces-row
-// piles and at most twelve runs.
+// piles and at most twelve runs; with `leavingNow` (the variables that say a
+// card of each kind was the t-th to leave), the t-th lies on top of a pile
+// (StoreFormulaRules::leavingCardOnTop).
 void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
-                  const std::array<std::vector<int>, CardKinds>& leftByThen)
+                  const std::array<std::vector<int>, CardKinds>& leftByThen,
+                  const std::array<std::vector<int>, CardKinds>& leavingNow)
 {
     // Out: one copy at least, and both.
     std::array<int, CardKinds> one{};
@@ -151,12 +154,16 @@ void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
         // neither lies in the work zone: `one` copy at least, or `two`.
         std::array<int, RankCount> workOne{};
         std::array<int, RankCount> workTwo{};
+        std::array<int, RankCount> firstHolds{};
+        std::array<int, RankCount> secondHolds{};
         int belowFirst = Builder::True;
         int belowSecond = Builder::True;
         for (int rank = 0; rank < RankCount; ++rank) {
             const auto i = static_cast<std::size_t>(suit * RankCount + rank);
             const int first = f.variable();
             const int second = f.variable();
+            firstHolds[static_cast<std::size_t>(rank)] = first;
+            secondHolds[static_cast<std::size_t>(rank)] = second;
             f.add({-first, belowFirst});
             f.add({-second, belowSecond});
             f.add({-second, first});
@@ -191,6 +198,43 @@ void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
         clause.push_back(round);
         f.add(clause);
         runs.push_back(round);
+
+        const auto suitLeaving = [&](std::size_t r) -> const std::vector<int>& {
+            return leavingNow[static_cast<std::size_t>(suit * RankCount) + r];
+        };
+        bool anyLeaving = false;
+        for (std::size_t r = 0; r < RankCount; ++r)
+            anyLeaving = anyLeaving || !suitLeaving(r).empty();
+        if (!anyLeaving)
+            continue;
+        // The run more that a card of this suit needs to lie on top, where
+        // some run starts (with none, the suit's cards go round in one run,
+        // which can end anywhere).
+        const int onTopCosts = f.variable();
+        runs.push_back(onTopCosts);
+        for (std::size_t r = 0; r < RankCount; ++r) {
+            if (suitLeaving(r).empty())
+                continue;
+            // An aces-row pile that ends at this rank.
+            const int endsFirst = f.variable();
+            const int endsSecond = f.variable();
+            f.add({-endsFirst, firstHolds[r]});
+            f.add({-endsSecond, secondHolds[r]});
+            if (r + 1 < RankCount) {
+                f.add({-endsFirst, -firstHolds[r + 1]});
+                f.add({-endsSecond, -secondHolds[r + 1]});
+            }
+            // The rank above has as many cards in the work zone as this one.
+            const std::size_t above = (r + RankCount - 1) % RankCount;
+            const int aboveCovers = f.variable();
+            f.add({aboveCovers, -workTwo[above]});
+            f.add({aboveCovers, -workOne[above], workTwo[r]});
+            for (const int leaving : suitLeaving(r)) {
+                f.add({-leaving, endsFirst, endsSecond, workOne[r]});
+                for (const int start : starts)
+                    f.add({onTopCosts, -leaving, endsFirst, endsSecond, -aboveCovers, -start});
+            }
+        }
     }
     f.atMost(runs, WorkZonePiles);
 }
@@ -315,7 +359,7 @@ std::optional<std::string> storeFormula(const DealCards& deal, const CompactStat
         for (std::size_t b = a + 1; b < onStore.size(); ++b)
             f.add({-before[static_cast<std::size_t>(onStore[a])][static_cast<std::size_t>(onStore[b])]});
 
-    if (rules.safeCardsLeaveAtOnce)
+    if (rules.safeCardsLeaveAtOnce && !rules.leavingCardOnTop)
         safeCardsLeaveAtOnce(f, formula.cards, out, onStore.size(), before);
 
     std::array<std::vector<int>, CardKinds> copiesOf;
@@ -323,11 +367,15 @@ std::optional<std::string> storeFormula(const DealCards& deal, const CompactStat
         copiesOf[static_cast<std::size_t>(kindOf(formula.cards[static_cast<std::size_t>(x)]))].push_back(x);
     for (int t = 1; t <= n; ++t) {
         std::array<std::vector<int>, CardKinds> leftByThen;
+        std::array<std::vector<int>, CardKinds> leavingNow;
         for (int kind = 0; kind < CardKinds; ++kind)
-            for (const int x : copiesOf[static_cast<std::size_t>(kind)])
+            for (const int x : copiesOf[static_cast<std::size_t>(kind)]) {
                 leftByThen[static_cast<std::size_t>(kind)].push_back(
                     gone[static_cast<std::size_t>(x)][static_cast<std::size_t>(t)]);
-        fitsTheTable(f, out, leftByThen);
+                if (rules.leavingCardOnTop)
+                    leavingNow[static_cast<std::size_t>(kind)].push_back(formula.leaves(x, t - 1));
+            }
+        fitsTheTable(f, out, leftByThen, leavingNow);
     }
     return std::nullopt;
 }

@@ -67,6 +67,20 @@ struct StoreFormulaRules {
     // x lay on the store are then none, and no other card has more, so such
     // changes come to an end, in an order that keeps the rules and this.
     bool safeCardsLeaveAtOnce = true;
+
+    // A rule of the game the store alone leaves out: the card that has just
+    // left the store lies on top of a pile, an aces-row pile that ends at its
+    // rank or a work-zone run that nothing lies on. Every position a line
+    // reaches as a card leaves the store shows that, so a formula that asks
+    // it is still satisfiable wherever a line wins; it asks more, so it can
+    // be unsatisfiable where the store alone is not. The rank above lies on
+    // a card, so where the work zone holds at least as many cards of the rank
+    // above as of the card's own (w(r - 1) >= w(r)), one of them lies on no
+    // card of the rank and starts a run of its own: one run more, unless the
+    // suit goes round in one run. The argument of the rule above does not
+    // hold with this one (a safe card can need a run of its own to lie on
+    // top), so this one leaves it out.
+    bool leavingCardOnTop = false;
 };
 
 // The formula of a position, or why it has none: a work-zone pile that is

@@ -39,7 +39,7 @@ int writeStoreFormula(const Options& options)
     if (!problem)
         return 2;
     StoreFormula formula;
-    if (const auto why = storeFormula(problem->deal, problem->start, formula)) {
+    if (const auto why = storeFormula(problem->deal, problem->start, formula, {.leavingCardOnTop = options.onTop})) {
         std::cerr << "error: no formula of the store alone: " << *why << '\n';
         return 2;
     }
