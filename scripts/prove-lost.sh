@@ -3,9 +3,11 @@
 # Tries to prove lost each deal a census run left open (not winnable in the
 # game, not proven lost): its formula of the store alone, from
 # kestrune-solve --store-formula, goes to CaDiCaL and to CryptoMiniSat side
-# by side. A deal counts as proven lost when both find it unsatisfiable; the
-# first to find it satisfiable stops the other, whose answer could no longer
-# change the verdict. Writes store-proofs.csv beside the range's
+# by side; the first to find it satisfiable stops the other, whose answer
+# could no longer change the verdict. Where both find it unsatisfiable,
+# CaDiCaL solves it once more and writes its proof, and kestrune-check-proof
+# checks that proof; a deal counts as proven lost when the checker passes
+# it. Writes store-proofs.csv beside the range's
 # CSVs, which tools/solve/report/winnability.py reads with them; then writes
 # the report again.
 #
@@ -14,18 +16,23 @@
 #   bash scripts/prove-lost.sh census --all
 #
 # A verdict that store-proofs.csv already holds stays, since more time
-# changes none: a deal found satisfiable, or unsatisfiable by both solvers.
+# changes none: a deal found satisfiable, or one whose proof was checked.
 # Only the others are tried again, unless --all asks for every open deal.
 #
-# KESTRUNE_PROOF_SECONDS (900) is CaDiCaL's wall time for each deal and
-# KESTRUNE_PROOF_CHECK_SECONDS (four times that) CryptoMiniSat's, which took
-# longer than CaDiCaL on the first formula both found unsatisfiable;
+# KESTRUNE_PROOF_SECONDS (900) is CaDiCaL's wall time for each deal, each
+# time it runs, and KESTRUNE_PROOF_CHECK_SECONDS (four times that)
+# CryptoMiniSat's, which took longer than CaDiCaL on the first formula both
+# found unsatisfiable, and the checker's, which takes about twice CaDiCaL's;
 # KESTRUNE_PROOF_JOBS (half the cores) is the deals solved at once.
 # KESTRUNE_CENSUS_DATA and KESTRUNE_CENSUS_DOCS as for scripts/census.sh.
 # Each deal takes two cores and up to two gigabytes. The CSV's columns:
 # clock, each solver's verdict (unsatisfiable, satisfiable, open when its
 # time ran out, or - when the other found the formula satisfiable first) and
-# its seconds (- with a -). Interrupted (Ctrl-C, or a signal to the script),
+# its seconds (- with a -), then the checker's verdict on CaDiCaL's proof
+# (verified, refused, open when the solve or the check ran out of time, or -
+# where not both found the formula unsatisfiable) and the seconds of both.
+# A proof takes a few gigabytes of disk in build-census while it is checked.
+# Interrupted (Ctrl-C, or a signal to the script),
 # it stops every solver it started and writes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,7 +58,7 @@ docs="${KESTRUNE_CENSUS_DOCS:-docs}"
 
 bash scripts/install-deps.sh
 cmake --preset census >/dev/null
-cmake --build build-census --target kestrune-solve kestrune-replay
+cmake --build build-census --target kestrune-solve kestrune-replay kestrune-check-proof
 mkdir -p build-census
 work="$(mktemp -d "build-census/store-$range.XXXXXX")"
 pool=""
@@ -96,8 +103,34 @@ run_solver() {
     mv "$file.part" "$file"
 }
 
+# CaDiCaL once more on a formula both solvers found unsatisfiable, now
+# writing its proof, then the checker on that proof: the checker's verdict
+# and the seconds of both.
+check_proof() {
+    local formula="$1" proof="$1.drat" status=0 start end verdict
+    start=$(date +%s.%N)
+    { timeout --foreground "$seconds" cadical -q "$formula" "$proof"; } >/dev/null 2>&1 || status=$?
+    case "$status" in
+        20)
+            status=0
+            { timeout --foreground "$check_seconds" build-census/tools/proof/kestrune-check-proof "$formula" "$proof"; } \
+                >"$proof.out" 2>&1 || status=$?
+            case "$status" in
+                0) verdict=verified ;;
+                1) verdict=refused ;;
+                124) verdict=open ;;
+                *) echo "prove-lost: kestrune-check-proof ended with status $status: $(cat "$proof.out")" >&2; return 1 ;;
+            esac ;;
+        124) verdict=open ;;
+        *) echo "prove-lost: cadical, writing its proof, ended with status $status" >&2; return 1 ;;
+    esac
+    rm -f "$proof" "$proof.out"
+    end=$(date +%s.%N)
+    awk -v v="$verdict" -v s="$start" -v e="$end" 'BEGIN { printf "%s,%.0f", v, e - s }'
+}
+
 prove() {
-    local clock="$1" formula="$work/$1.cnf" cadical cryptominisat first answered other status=0
+    local clock="$1" formula="$work/$1.cnf" cadical cryptominisat first answered other proof status=0
     build-census/tools/solve/kestrune-solve --store-formula --clock "$clock" > "$formula"
     run_solver "$work/$clock.cadical" "$seconds" cadical -q "$formula" &
     cadical=$!
@@ -116,18 +149,22 @@ prove() {
     wait "$cadical" || status=$?
     wait "$cryptominisat" || status=$?
     [ "$status" -eq 0 ] || return 1
+    proof="-,-"
+    if grep -q '^unsatisfiable,' "$work/$clock.cadical" && grep -q '^unsatisfiable,' "$work/$clock.cryptominisat"; then
+        proof="$(check_proof "$formula")" || return 1
+    fi
     rm -f "$formula"
-    echo "$clock,$(cat "$work/$clock.cadical"),$(cat "$work/$clock.cryptominisat")" > "$work/$clock.csv"
+    echo "$clock,$(cat "$work/$clock.cadical"),$(cat "$work/$clock.cryptominisat"),$proof" > "$work/$clock.csv"
     rm -f "$work/$clock.cadical" "$work/$clock.cryptominisat"
-    echo "$clock: cadical $(cut -d, -f2,3 "$work/$clock.csv"), cryptominisat $(cut -d, -f4,5 "$work/$clock.csv")" >&2
+    echo "$clock: cadical $(cut -d, -f2,3 "$work/$clock.csv"), cryptominisat $(cut -d, -f4,5 "$work/$clock.csv"), proof $proof" >&2
 }
-export -f run_solver prove
+export -f run_solver check_proof prove
 export work seconds check_seconds
 
 # The rows of store-proofs.csv whose verdict stands.
 decided() {
     [ "$again" = undecided ] && [ -s "$data/store-proofs.csv" ] || return 0
-    awk -F, 'NR > 1 && ($2 == "satisfiable" || $4 == "satisfiable" || ($2 == "unsatisfiable" && $4 == "unsatisfiable"))' "$data/store-proofs.csv"
+    awk -F, 'NR > 1 && ($2 == "satisfiable" || $4 == "satisfiable" || $6 == "verified" || $6 == "refused")' "$data/store-proofs.csv"
 }
 deals=""
 for clock in $(open_deals); do
@@ -151,11 +188,11 @@ if [ -n "$deals" ]; then
 fi
 
 {
-    echo "clock,cadical,cadical_s,cryptominisat,cryptominisat_s"
+    echo "clock,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
     for clock in $(open_deals); do cat "$work/$clock.csv"; done
 } > "$work/store-proofs.csv"
 mv "$work/store-proofs.csv" "$data/store-proofs.csv"
-echo "== $data/store-proofs.csv: $(grep -c ',unsatisfiable,[0-9]*,unsatisfiable,' "$data/store-proofs.csv" || true) proven lost"
+echo "== $data/store-proofs.csv: $(grep -c ',verified,' "$data/store-proofs.csv" || true) proven lost"
 
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3

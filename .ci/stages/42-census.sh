@@ -26,7 +26,7 @@ grep -q '^| the census | [0-9]* | [0-9]* | [0-9]* | [0-9]* | ' "$out/docs/winnab
     { echo "census: the page does not show the store proofs" >&2; exit 1; }
 # A second run keeps the verdicts the first reached: here one deal set down
 # as satisfiable stays so, untried.
-kept=$(sed -n 2p "$out/data/store-proofs.csv" | cut -d, -f1),satisfiable,1,-,-
+kept=$(sed -n 2p "$out/data/store-proofs.csv" | cut -d, -f1),satisfiable,1,-,-,-,-
 sed -i "2s/.*/$kept/" "$out/data/store-proofs.csv"
 KESTRUNE_PROOF_SECONDS=3 KESTRUNE_PROOF_CHECK_SECONDS=3 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-lost.sh
 grep -qx "$kept" "$out/data/store-proofs.csv" && [ "$(tail -n +2 "$out/data/store-proofs.csv" | wc -l)" -eq "$proofs" ] ||
