@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Tries to prove lost each deal a census run left open (not winnable in the
-# game, not proven lost): its formula of the store alone, from
-# kestrune-solve --store-formula, goes to CaDiCaL and to CryptoMiniSat side
-# by side; the first to find it satisfiable stops the other, whose answer
-# could no longer change the verdict. Where both find it unsatisfiable,
-# CaDiCaL solves it once more and writes its proof, and kestrune-check-proof
-# checks that proof; a deal counts as proven lost when the checker passes
-# it. Writes store-proofs.csv beside the range's
-# CSVs, which tools/solve/report/winnability.py reads with them; then writes
-# the report again.
+# game, not proven lost): its formula of the leaving card on top, from
+# kestrune-solve --store-formula --on-top, goes to CaDiCaL and to
+# CryptoMiniSat side by side; the first to find it satisfiable stops the
+# other, whose answer could no longer change the verdict. Where both find it
+# unsatisfiable, CaDiCaL solves it once more and writes its proof, and
+# kestrune-check-proof checks that proof; a deal counts as proven lost when
+# the checker passes it. Writes store-proofs.csv beside the range's CSVs,
+# which tools/solve/report/winnability.py reads with them; then writes the
+# report again.
 #
 #   bash scripts/prove-lost.sh           # the census's open deals (docs/data/)
 #   bash scripts/prove-lost.sh range2    # the second range's (docs/data/range2/)
 #   bash scripts/prove-lost.sh census --all
 #
 # A verdict that store-proofs.csv already holds stays, since more time
-# changes none: a deal found satisfiable, or one whose proof was checked.
-# Only the others are tried again, unless --all asks for every open deal.
+# changes none: a deal whose proof was checked, or one whose formula of the
+# leaving card on top was found satisfiable. A satisfiable formula of the
+# store alone (written by the script before it asked for the card on top)
+# decides nothing of the tighter one, so that deal is tried again, as are
+# the others, and every open deal with --all.
 #
 # KESTRUNE_PROOF_SECONDS (900) is CaDiCaL's wall time for each deal, each
 # time it runs, and KESTRUNE_PROOF_CHECK_SECONDS (four times that)
@@ -25,15 +28,17 @@
 # found unsatisfiable, and the checker's, which takes about twice CaDiCaL's;
 # KESTRUNE_PROOF_JOBS (half the cores) is the deals solved at once.
 # KESTRUNE_CENSUS_DATA and KESTRUNE_CENSUS_DOCS as for scripts/census.sh.
-# Each deal takes two cores and up to two gigabytes. The CSV's columns:
-# clock, each solver's verdict (unsatisfiable, satisfiable, open when its
+# Each deal takes two cores and up to two gigabytes, and a proof a few
+# gigabytes of disk in build-census while it is checked.
+#
+# The CSV's columns: clock; the formula (store for the store alone, or
+# on-top); each solver's verdict (unsatisfiable, satisfiable, open when its
 # time ran out, or - when the other found the formula satisfiable first) and
-# its seconds (- with a -), then the checker's verdict on CaDiCaL's proof
+# its seconds (- with a -); then the checker's verdict on CaDiCaL's proof
 # (verified, refused, open when the solve or the check ran out of time, or -
 # where not both found the formula unsatisfiable) and the seconds of both.
-# A proof takes a few gigabytes of disk in build-census while it is checked.
-# Interrupted (Ctrl-C, or a signal to the script),
-# it stops every solver it started and writes nothing.
+# Interrupted (Ctrl-C, or a signal to the script), it stops every solver it
+# started and writes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -131,7 +136,7 @@ check_proof() {
 
 prove() {
     local clock="$1" formula="$work/$1.cnf" cadical cryptominisat first answered other proof status=0
-    build-census/tools/solve/kestrune-solve --store-formula --clock "$clock" > "$formula"
+    build-census/tools/solve/kestrune-solve --store-formula --on-top --clock "$clock" > "$formula"
     run_solver "$work/$clock.cadical" "$seconds" cadical -q "$formula" &
     cadical=$!
     run_solver "$work/$clock.cryptominisat" "$check_seconds" cryptominisat5 --verb 0 "$formula" &
@@ -154,9 +159,9 @@ prove() {
         proof="$(check_proof "$formula")" || return 1
     fi
     rm -f "$formula"
-    echo "$clock,$(cat "$work/$clock.cadical"),$(cat "$work/$clock.cryptominisat"),$proof" > "$work/$clock.csv"
+    echo "$clock,on-top,$(cat "$work/$clock.cadical"),$(cat "$work/$clock.cryptominisat"),$proof" > "$work/$clock.csv"
     rm -f "$work/$clock.cadical" "$work/$clock.cryptominisat"
-    echo "$clock: cadical $(cut -d, -f2,3 "$work/$clock.csv"), cryptominisat $(cut -d, -f4,5 "$work/$clock.csv"), proof $proof" >&2
+    echo "$clock: cadical $(cut -d, -f3,4 "$work/$clock.csv"), cryptominisat $(cut -d, -f5,6 "$work/$clock.csv"), proof $proof" >&2
 }
 export -f run_solver check_proof prove
 export work seconds check_seconds
@@ -164,7 +169,8 @@ export work seconds check_seconds
 # The rows of store-proofs.csv whose verdict stands.
 decided() {
     [ "$again" = undecided ] && [ -s "$data/store-proofs.csv" ] || return 0
-    awk -F, 'NR > 1 && ($2 == "satisfiable" || $4 == "satisfiable" || $6 == "verified" || $6 == "refused")' "$data/store-proofs.csv"
+    awk -F, 'NR > 1 && ($7 == "verified" || $7 == "refused" || ($2 == "on-top" && ($3 == "satisfiable" || $5 == "satisfiable")))' \
+        "$data/store-proofs.csv"
 }
 deals=""
 for clock in $(open_deals); do
@@ -188,7 +194,7 @@ if [ -n "$deals" ]; then
 fi
 
 {
-    echo "clock,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
+    echo "clock,formula,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
     for clock in $(open_deals); do cat "$work/$clock.csv"; done
 } > "$work/store-proofs.csv"
 mv "$work/store-proofs.csv" "$data/store-proofs.csv"

@@ -25,12 +25,21 @@ proofs=$(tail -n +2 "$out/data/store-proofs.csv" | wc -l)
 grep -q '^| the census | [0-9]* | [0-9]* | [0-9]* | [0-9]* | ' "$out/docs/winnability.md" ||
     { echo "census: the page does not show the store proofs" >&2; exit 1; }
 # A second run keeps the verdicts the first reached: here one deal set down
-# as satisfiable stays so, untried.
-kept=$(sed -n 2p "$out/data/store-proofs.csv" | cut -d, -f1),satisfiable,1,-,-,-,-
+# as satisfiable stays so, untried. A satisfiable formula of the store alone
+# says nothing of the tighter one the script writes, so that deal is tried
+# again.
+kept=$(sed -n 2p "$out/data/store-proofs.csv" | cut -d, -f1),on-top,satisfiable,1,-,-,-,-
 sed -i "2s/.*/$kept/" "$out/data/store-proofs.csv"
+stale=""
+if [ "$proofs" -gt 1 ]; then
+    stale=$(sed -n 3p "$out/data/store-proofs.csv" | cut -d, -f1),store,satisfiable,1,-,-,-,-
+    sed -i "3s/.*/$stale/" "$out/data/store-proofs.csv"
+fi
 KESTRUNE_PROOF_SECONDS=3 KESTRUNE_PROOF_CHECK_SECONDS=3 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-lost.sh
 grep -qx "$kept" "$out/data/store-proofs.csv" && [ "$(tail -n +2 "$out/data/store-proofs.csv" | wc -l)" -eq "$proofs" ] ||
     { echo "census: a second run of prove-lost did not keep the first's verdict" >&2; exit 1; }
+[ -z "$stale" ] || grep -q "^${stale%%,*},on-top," "$out/data/store-proofs.csv" ||
+    { echo "census: a second run of prove-lost kept a verdict of the store alone" >&2; exit 1; }
 
 # Interrupted, a census stops its batch and its load sampler: nothing it
 # started is left running. The processes are told apart by a mark in their

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from census import CensusError, Deal, consecutive_range, read_census, read_lines  # noqa: E402
 from deals import notable, parse_dump  # noqa: E402
 from figures import compare, effort_buckets, narrowed_bounds, share_bounds, tally, wilson  # noqa: E402
-from proofs import read_store_proofs  # noqa: E402
+from proofs import HEADER as PROOFS_HEADER, read_store_proofs  # noqa: E402
 import winnability  # noqa: E402
 
 HEADER = "clock,verdict,nodes,ms,length"
@@ -214,7 +214,7 @@ def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None)
     os.makedirs(folder, exist_ok=True)
     if proofs is not None:
         with open(os.path.join(folder, "store-proofs.csv"), "w", encoding="utf-8") as file:
-            file.write("\n".join(["clock,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s", *proofs]) + "\n")
+            file.write("\n".join([PROOFS_HEADER, *proofs]) + "\n")
     for name, lines in (("game.csv", game), ("rules-only.csv", rules)):
         with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
             file.write("\n".join([HEADER, *lines]) + "\n")
@@ -320,27 +320,29 @@ class TwoRanges(unittest.TestCase):
 
 
 class StoreProofs(unittest.TestCase):
-    """The proofs of loss by the formula of the store alone."""
+    """The proofs of loss by the formulas of the store."""
 
     def test_malformed_lines_name_their_place(self):
-        cases = [("an answer no solver gives", "3,maybe,5,-,-,-,-", "answer"),
-                 ("stopped though the other found no order", "3,unsatisfiable,5,-,-,-,-", "stopped only by"),
-                 ("both stopped", "3,-,-,-,-,-,-", "stopped only by"),
-                 ("a stopped solver with seconds", "3,-,5,satisfiable,9,-,-", "no seconds"),
-                 ("an answer without seconds", "3,satisfiable,-,-,-,-,-", "no seconds"),
-                 ("a proof's verdict no checker gives", "3,unsatisfiable,5,unsatisfiable,9,fine,20", "proof is"),
-                 ("both unsatisfiable and no proof", "3,unsatisfiable,5,unsatisfiable,9,-,-", "exactly where"),
-                 ("a proof though one solver found an order", "3,unsatisfiable,5,satisfiable,9,verified,20",
+        cases = [("an answer no solver gives", "3,store,maybe,5,-,-,-,-", "answer"),
+                 ("stopped though the other found no order", "3,store,unsatisfiable,5,-,-,-,-", "stopped only by"),
+                 ("both stopped", "3,store,-,-,-,-,-,-", "stopped only by"),
+                 ("a stopped solver with seconds", "3,store,-,5,satisfiable,9,-,-", "no seconds"),
+                 ("an answer without seconds", "3,store,satisfiable,-,-,-,-,-", "no seconds"),
+                 ("a proof's verdict no checker gives", "3,store,unsatisfiable,5,unsatisfiable,9,fine,20",
+                  "proof is"),
+                 ("both unsatisfiable and no proof", "3,store,unsatisfiable,5,unsatisfiable,9,-,-", "exactly where"),
+                 ("a proof though one solver found an order", "3,store,unsatisfiable,5,satisfiable,9,verified,20",
                   "exactly where"),
-                 ("a proof without seconds", "3,unsatisfiable,5,unsatisfiable,9,verified,-", "no seconds"),
-                 ("seconds not a number", "3,unsatisfiable,5,unsatisfiable,long,verified,20", "whole numbers"),
-                 ("a field short", "3,satisfiable,5,-,-,-", "7 fields"),
-                 ("a clock twice", "3,satisfiable,5,-,-,-,-\n3,open,9,open,9,-,-", "a second time")]
+                 ("a proof without seconds", "3,store,unsatisfiable,5,unsatisfiable,9,verified,-", "no seconds"),
+                 ("seconds not a number", "3,store,unsatisfiable,5,unsatisfiable,long,verified,20", "whole numbers"),
+                 ("a field short", "3,store,satisfiable,5,-,-,-", "8 fields"),
+                 ("a formula the script does not write", "3,whole,satisfiable,5,-,-,-,-", "formula is"),
+                 ("a clock twice", "3,store,satisfiable,5,-,-,-,-\n3,store,open,9,open,9,-,-", "a second time")]
         for name, lines, why in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 path = os.path.join(folder, "store-proofs.csv")
                 with open(path, "w", encoding="utf-8") as file:
-                    file.write("clock,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s\n" + lines + "\n")
+                    file.write(PROOFS_HEADER + "\n" + lines + "\n")
                 with self.assertRaisesRegex(CensusError, rf"store-proofs.csv:\d+: .*{why}"):
                     read_store_proofs(path)
 
@@ -360,24 +362,28 @@ class StoreProofs(unittest.TestCase):
                 return census, file.read()
 
     def test_a_loss_both_solvers_prove_counts_in_both_runs(self):
-        # Clock 3, open in both runs, is proven lost. Clock 5, which the rules
-        # alone lose, has a satisfiable formula: satisfiable says nothing.
-        census, page = self.page(["3,unsatisfiable,41,unsatisfiable,80,verified,120", "5,satisfiable,2,-,-,-,-"])
-        self.assertEqual(census.store_lost, {3})
-        self.assertEqual((census.game_bounds.lost, census.game_bounds.open), (3, 0))
-        self.assertEqual((census.rules_bounds.lost, census.rules_bounds.open), (3, 0))
-        rows = [line for line in page.splitlines() if line.startswith("| the census |")]
-        self.assertIn("| the census | 3 | the store alone | — | — | 41 000 | not written | "
-                      "CryptoMiniSat, 80 s; CaDiCaL's proof checked, 120 s |", rows)
-        self.assertIn("| the census | 2 | 1 | 1 | 0 | 80 s |", rows)
-        self.assertIn("3 deal(s) proven lost, 2 of them confirmed by a second proof", page)
+        # Clock 3, open in both runs, is proven lost, by either formula. Clock
+        # 5, which the rules alone lose, has a satisfiable formula:
+        # satisfiable says nothing.
+        for formula, named in (("store", "the store alone"), ("on-top", "the leaving card on top")):
+            with self.subTest(formula):
+                census, page = self.page([f"3,{formula},unsatisfiable,41,unsatisfiable,80,verified,120",
+                                          "5,store,satisfiable,2,-,-,-,-"])
+                self.assertEqual(census.store_lost, {3})
+                self.assertEqual((census.game_bounds.lost, census.game_bounds.open), (3, 0))
+                self.assertEqual((census.rules_bounds.lost, census.rules_bounds.open), (3, 0))
+                rows = [line for line in page.splitlines() if line.startswith("| the census |")]
+                self.assertIn(f"| the census | 3 | {named} | — | — | 41 000 | not written | "
+                              "CryptoMiniSat, 80 s; CaDiCaL's proof checked, 120 s |", rows)
+                self.assertIn("| the census | 2 | 1 | 1 | 0 | 80 s |", rows)
+                self.assertIn("3 deal(s) proven lost, 2 of them confirmed by a second proof", page)
 
     def test_no_loss_without_both_solvers_and_a_checked_proof(self):
-        cases = [("CaDiCaL alone", "3,unsatisfiable,41,open,900,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
-                 ("CryptoMiniSat alone", "3,open,900,unsatisfiable,41,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
-                 ("the proof's check ran out of time", "3,unsatisfiable,41,unsatisfiable,80,open,900",
+        cases = [("CaDiCaL alone", "3,store,unsatisfiable,41,open,900,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
+                 ("CryptoMiniSat alone", "3,store,open,900,unsatisfiable,41,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
+                 ("the proof's check ran out of time", "3,store,unsatisfiable,41,unsatisfiable,80,open,900",
                   "| 1 | 0 | 0 | 1 | 80 s |"),
-                 ("the checker refused the proof", "3,unsatisfiable,41,unsatisfiable,80,refused,120",
+                 ("the checker refused the proof", "3,store,unsatisfiable,41,unsatisfiable,80,refused,120",
                   "| 1 | 0 | 0 | 0 | 80 s |")]
         for name, line, row in cases:
             with self.subTest(name):
@@ -390,13 +396,13 @@ class StoreProofs(unittest.TestCase):
     def test_either_solver_finding_an_order_decides(self):
         # The solver stopped by the other's order has no answer, and its time
         # is no answer's time either.
-        census, page = self.page(["3,-,-,satisfiable,30,-,-", "5,satisfiable,7,-,-,-,-"])
+        census, page = self.page(["3,store,-,-,satisfiable,30,-,-", "5,store,satisfiable,7,-,-,-,-"])
         self.assertEqual(census.store_lost, set())
         self.assertIn("| the census | 2 | 0 | 2 | 0 | 30 s |", page)
 
     def test_a_proof_of_a_deal_outside_the_range_is_refused(self):
         with self.assertRaisesRegex(CensusError, "clock 99, which is not in its census"):
-            self.page(["99,unsatisfiable,41,unsatisfiable,80,verified,120"])
+            self.page(["99,store,unsatisfiable,41,unsatisfiable,80,verified,120"])
 
 
 try:

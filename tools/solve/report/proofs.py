@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Reading store-proofs.csv, which scripts/prove-lost.sh writes beside a
-range's CSVs: for each deal the census left open, what CaDiCaL and
-CryptoMiniSat, run side by side, said of its formula of the store alone. The
+range's CSVs: for each deal the census left open, which formula it was
+given and what CaDiCaL and CryptoMiniSat, run side by side, said of it. The
 first to find the formula satisfiable stops the other, whose answer is then
 "-". Where both found it unsatisfiable, CaDiCaL solved it once more, writing
 its proof, and kestrune-check-proof checked that proof.
@@ -10,17 +10,24 @@ A deal is proven lost when both found the formula unsatisfiable and the
 proof passed the checker. Satisfiable
 says nothing of the deal: the formula sets most of the table aside, so a deal
 may be lost and its formula satisfiable.
+
+The formulas: "store", the cards out of the store kept a position of the
+game; "on-top", that and each card leaving the store landing on top of a
+pile. Every order the second allows the first allows too, so the second is
+unsatisfiable wherever the first is, and more often.
 """
 
 from dataclasses import dataclass
 
 from census import CensusError
 
-HEADER = "clock,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
+HEADER = "clock,formula,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
 UNSATISFIABLE = "unsatisfiable"
 SATISFIABLE = "satisfiable"
 ANSWERS = (UNSATISFIABLE, SATISFIABLE, "open")
 STOPPED = "-"
+# Each formula as the CSV names it, and as the page does.
+FORMULAS = {"store": "the store alone", "on-top": "the leaving card on top"}
 VERIFIED = "verified"
 PROOF_ANSWERS = (VERIFIED, "refused", "open")   # open: the proof's solve or its check ran out of time
 
@@ -28,6 +35,7 @@ PROOF_ANSWERS = (VERIFIED, "refused", "open")   # open: the proof's solve or its
 @dataclass(frozen=True)
 class StoreProof:
     clock: int
+    formula: str                # a key of FORMULAS
     cadical: str                # an answer, or "-" where CryptoMiniSat found an order first
     cadical_s: int | None
     cryptominisat: str          # the same the other way round
@@ -56,9 +64,11 @@ class StoreProof:
 
 def parse_proof(text, where):
     fields = text.split(",")
-    if len(fields) != 7:
-        raise CensusError(f"{where}: expected 7 fields, found {len(fields)}: {text!r}")
-    clock, cadical, cadical_s, cryptominisat, cryptominisat_s, proof, proof_s = fields
+    if len(fields) != 8:
+        raise CensusError(f"{where}: expected 8 fields, found {len(fields)}: {text!r}")
+    clock, formula, cadical, cadical_s, cryptominisat, cryptominisat_s, proof, proof_s = fields
+    if formula not in FORMULAS:
+        raise CensusError(f"{where}: the formula is {' or '.join(FORMULAS)}: {text!r}")
     if cadical not in ANSWERS + (STOPPED,) or cryptominisat not in ANSWERS + (STOPPED,):
         raise CensusError(f"{where}: a solver's answer is unsatisfiable, satisfiable, open or -: {text!r}")
     for mine, theirs in ((cadical, cryptominisat), (cryptominisat, cadical)):
@@ -76,7 +86,7 @@ def parse_proof(text, where):
         clock = int(clock)
     except ValueError:
         raise CensusError(f"{where}: clock and seconds are whole numbers: {text!r}") from None
-    return StoreProof(clock, cadical, seconds[0], cryptominisat, seconds[1], proof, seconds[2])
+    return StoreProof(clock, formula, cadical, seconds[0], cryptominisat, seconds[1], proof, seconds[2])
 
 
 def read_store_proofs(path):

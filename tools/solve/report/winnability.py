@@ -24,7 +24,7 @@ sys.dont_write_bytecode = True
 from census import CensusError, NOT_WINNABLE, UNKNOWN, consecutive_range, read_census  # noqa: E402
 from deals import layout, notable  # noqa: E402
 from figures import compare, effort_buckets, narrowed_bounds, tally  # noqa: E402
-from proofs import read_store_proofs  # noqa: E402
+from proofs import FORMULAS, read_store_proofs  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 RUNNING_CHART = "winnability-share.png"
@@ -295,7 +295,8 @@ def lost_section(ranges, page_folder):
         for clock in sorted(r.store_lost - searched):
             proof = r.store_proofs[clock]
             confirmed += 1
-            rows.append(f"| {r.title} | {clock} | the store alone | — | — | {number(proof.cadical_s * 1000)} | "
+            rows.append(f"| {r.title} | {clock} | {FORMULAS[proof.formula]} | — | — | "
+                        f"{number(proof.cadical_s * 1000)} | "
                         f"not written | CryptoMiniSat, {number(proof.cryptominisat_s)} s; CaDiCaL's proof "
                         f"checked, {number(proof.proof_s)} s |")
     if not rows:
@@ -306,7 +307,7 @@ def lost_section(ranges, page_folder):
                 "of play."]
     return [f"{len(rows)} deal(s) proven lost, {confirmed} of them confirmed by a second proof: the plain "
             "exhaustive search, with no reduction, up to 8 GB and an hour a deal (\"open\" where that was "
-            "not enough), or for a proof by the formula of the store alone a second SAT solver (below). "
+            "not enough), or for a proof by a formula of the store a second SAT solver (below). "
             "Each search ran its course; the positions and, where the "
             "solver counts them, the classes of positions it met are those of the proof named. The end of "
             "play is a replay script that `kestrune-replay` plays from the deal to a position where the "
@@ -319,10 +320,10 @@ def lost_section(ranges, page_folder):
 
 
 def store_section(ranges):
-    """What the formula of the store alone made of each range's open deals."""
+    """What the formulas of the store made of each range's open deals."""
     tried = [r for r in ranges if r.store_proofs]
     if not tried:
-        return ["The deals left open have not been through the formula of the store alone: "
+        return ["The deals left open have not been through the formulas of the store: "
                 "`bash scripts/prove-lost.sh` (and `bash scripts/prove-lost.sh range2`) does that."]
     lines = [
         "A deal the searches leave open is tried once more, by `bash scripts/prove-lost.sh`, as a satisfiability "
@@ -330,13 +331,19 @@ def store_section(ranges):
         "only while the cards out of the store and the deck can lie as a position: on each suit's two aces-row "
         "piles, runs from the ace, and the rest in at most twelve runs down in suit. `kestrune-solve --store-formula "
         "--clock N` writes, in DIMACS, the question whether some order of leaving keeps that after every card "
-        "and leaves the store top first. It sets the rest of the table aside, so where it has no answer (the "
-        "formula unsatisfiable) no line wins and the deal is lost, in the game and by the rules alone. Where it "
-        "is satisfiable it says nothing. CaDiCaL and CryptoMiniSat solve each formula side by side, and the first "
+        "and leaves the store top first (the formula of the store alone). It sets the rest of the table aside, "
+        "so where it has no answer (the formula unsatisfiable) no line wins and the deal is lost, in the game "
+        "and by the rules alone. Where it is satisfiable it says nothing. The card that has just left the "
+        "store lies on top of a pile, the top card of an aces-row pile or the end of a work-zone run that "
+        "nothing lies on; `--on-top` asks that as well (the formula of the leaving card on top), so it allows "
+        "fewer orders and is unsatisfiable wherever the first is, and for more deals. The script writes that "
+        "one. CaDiCaL and CryptoMiniSat solve each formula side by side, and the first "
         "to find it satisfiable stops the other. Where both find it unsatisfiable, CaDiCaL solves it once more "
         "and writes its proof, and `kestrune-check-proof` checks that proof step by step; a deal counts as lost "
         "when the checker passes it. A deal decided by an earlier run of the script keeps that run's verdict "
-        "and seconds; the others are tried again, with the time each solver is given "
+        "and seconds, with the formula it had (a satisfiable formula of the store alone decides nothing of "
+        "the tighter one, so that deal is tried again); the others are tried again, with the time each solver "
+        "is given "
         "(`KESTRUNE_PROOF_SECONDS`, `KESTRUNE_PROOF_CHECK_SECONDS`).",
         "",
         "| range | open deals tried | lost (both unsatisfiable, proof checked) | satisfiable: not decided "
