@@ -290,6 +290,42 @@ TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
     RecordProperty("onlyOnTopUnsatisfiable", onlyOnTopUnsatisfiable);
 }
 
+// Positions built pile by pile to use all twelve work-zone piles, a card of
+// clubs on the store: the other piles hold kings and jacks, which no card
+// joins into fewer runs, and the clubs the rest.
+TEST(StoreFormulaTest, TheLeavingCardOnTopCountsItsRun)
+{
+    const std::string tenRuns = "W2=KD; W3=KD; W4=JD; W5=JD; W6=KH; W7=KH; W8=JH; W9=JH; W10=KS; W11=KS";
+    struct Case {
+        const char* name;
+        std::string layout;
+        bool storeAlone;
+        bool onTop;
+    };
+    const Case cases[] = {
+        // Every rank of clubs once in the work zone: one run round, cut to
+        // end at the five, or the ace to the five on the aces row and one
+        // run of the rest. No run more either way.
+        {"a suit round in one run", "W0=4C 3C 2C AC KC QC JC TC 9C 8C 7C 6C; W1=JS; " + tenRuns + "; S=5C", true,
+         true},
+        // The five could lie beneath the lone four, but on top it needs a
+        // pile of its own, and there is none (in the game the six is covered).
+        {"on top costs a run", "W0=6C 5C 4C; W1=4C; " + tenRuns + "; S=5C", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Layout layout = layCompact(c.layout);
+        EXPECT_EQ(StoreAloneSearch(layout.deal, layout.state).canEmpty(), c.storeAlone);
+        EXPECT_EQ(StoreAloneSearch(layout.deal, layout.state, true).canEmpty(), c.onTop);
+        StoreFormula storeAlone;
+        ASSERT_FALSE(storeFormula(layout.deal, layout.state, storeAlone));
+        EXPECT_EQ(satisfiable(storeAlone), c.storeAlone);
+        StoreFormula onTop;
+        ASSERT_FALSE(storeFormula(layout.deal, layout.state, onTop, {.leavingCardOnTop = true}));
+        EXPECT_EQ(satisfiable(onTop), c.onTop);
+    }
+}
+
 TEST(StoreFormulaTest, RefusesWhatNoGameLaysOut)
 {
     StoreFormula formula;
