@@ -46,6 +46,16 @@ tail -n +2 "$work/lost.out" | "$replay" >"$work/lost.replayed" 2>&1 || fail "los
 tail -n 1 "$work/lost.replayed" | grep -qxF 'message Ходов больше нет. Увы, пасьянс не сошелся.' || fail "lost: the script does not end the game"
 "$solve" --nodes 20000 --no-classes <"$(dirname "$0")/lost-late.replay" >/dev/null 2>&1
 [ $? -eq 3 ] || fail "lost: --no-classes decided it"
+# Left open, --end-of-play still shows where a line of the class search ends:
+# 1000000706, lost by its formula, meets such a position within a second
+# (given five, for a slow build).
+"$solve" --clock 1000000706 --rules-only --nodes 20000 --proof-time 5 --end-of-play >"$work/end.out" 2>/dev/null
+status=$?
+[ "$status" -eq 3 ] && [ "$(head -n 1 "$work/end.out")" = "unknown (nodes)" ] || fail "--end-of-play: status $status"
+tail -n +2 "$work/end.out" | "$replay" 2>&1 | grep -vx redraw | tail -n 1 | grep -qxF 'message Ходов больше нет. Увы, пасьянс не сошелся.' ||
+    fail "--end-of-play: the script does not end the game"
+"$solve" --clock 1000000706 --rules-only --nodes 20000 --proof-time 5 >"$work/open.out" 2>/dev/null
+[ "$(cat "$work/open.out")" = "unknown (nodes)" ] || fail "without --end-of-play: more than the verdict"
 
 # A batch, then the same batch resumed from its own CSV.
 "$solve" --batch 1000000000 6 --jobs 2 --nodes 20000 --memory 64 >"$work/batch.csv" 2>"$work/batch.err" || fail "batch: status $?"
@@ -98,6 +108,9 @@ bad "no time for the class search" '' --clock 1 --proof-time 0
 bad "formula of a batch" '' --batch 1000000000 2 --store-formula
 bad "formula of a malformed script" 'clock 1000000000\nstart\nclick left x 1\n' --store-formula
 bad "on top without a formula" '' --clock 1 --on-top
+bad "end of play of a batch" '' --batch 1000000000 2 --end-of-play
+bad "end of play without the class search" '' --clock 1 --no-classes --end-of-play
+bad "end of play of the plain search" '' --clock 1 --plain --end-of-play
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -73,8 +73,15 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
     classes_.reset(deal, budget.nodes, deadline);
     states_.startSearch();
     ClassResult result;
+    std::vector<Frame> toEnd;
     const auto finish = [&](Verdict verdict) {
         result.verdict = verdict;
+        // A search cut short shows the end of play it met too: a deal proven
+        // lost by other means has one to show.
+        if (verdict != Verdict::Winnable && !toEnd.empty()) {
+            result.line = lineOf(deal, start, toEnd, false);
+            result.toEnd = true;
+        }
         result.classes = classes_.count();
         result.members = classes_.members();
         return result;
@@ -103,7 +110,6 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
     }
     states_.add(stateKey(first.table, first.fed, first.store));
     result.states = 1;
-    std::vector<Frame> toEnd;
     static const std::vector<std::uint32_t> aDeal{Classes::None};
     enum Kind : std::uint8_t { Home, Placement, Deal, Back, Kinds };
     while (!line.empty()) {
@@ -186,10 +192,6 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
         if (result.states % ClockInterval == 0 && std::chrono::steady_clock::now() >= deadline)
             return finish(Verdict::UnknownTime);
         line.push_back(next);
-    }
-    if (!toEnd.empty()) {
-        result.line = lineOf(deal, start, toEnd, false);
-        result.toEnd = true;
     }
     return finish(Verdict::NotWinnable);
 }

@@ -21,8 +21,8 @@ struct ClassResult {
     std::uint64_t members = 0;
     std::uint64_t states = 0;
     // Winnable: the moves of a line to the win under the rules alone. Not
-    // winnable: the moves of a line to a position where no move at all is
-    // left, when the search met one (`toEnd`).
+    // winnable, or cut short: the moves of a line to a position where no
+    // move at all is left, when the search met one (`toEnd`).
     std::vector<Move> line;
     bool toEnd = false;
 };

@@ -31,6 +31,8 @@ void takeProof(Decision& decision, const Problem& problem, bool gameEnding)
             result.line = proof.line;
             decision.script = std::move(script);
         }
+    } else if (proof.toEnd) {
+        decision.endOfPlay = winningScript(problem, proof.line);
     }
 }
 

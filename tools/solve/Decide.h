@@ -17,6 +17,10 @@ struct Decision {
     // For a winnable problem: the problem's commands and then the winning
     // releases, checked to play to the win message.
     std::vector<replay::Command> script;
+    // Left open where the class search met a position with no move at all
+    // left: the commands of a line there (a deal proven lost by other means
+    // shows it as its end of play).
+    std::vector<replay::Command> endOfPlay;
     // A winning line that did not replay to the win: a fault of the solver.
     bool lineFailed = false;
     // The class search's own figures, when it ran.

@@ -52,6 +52,10 @@ Proof:
   --on-top         with --store-formula: the card that leaves the store lies
                    on top of a pile, as in the game (a tighter formula, and a
                    harder one for a solver)
+  --end-of-play    left open (status 3), print after the verdict, as for a
+                   loss, a line to the first position the class search met
+                   where no move at all is left: the end of play of a deal
+                   proven lost by its formula
   --help           this text
 
 Exit status: 0 winnable (or a batch run to its end), 1 not winnable,
@@ -113,6 +117,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--on-top") {
             o.onTop = true;
+            continue;
+        }
+        if (name == "--end-of-play") {
+            o.endOfPlay = true;
             continue;
         }
         if (name == "--batch") {
@@ -178,6 +186,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         return fail("--store-formula takes one deal or script, not --batch");
     if (o.onTop && !o.storeFormula)
         return fail("--on-top belongs to --store-formula");
+    if (o.endOfPlay && (sawBatch || o.storeFormula || o.plain || o.noClasses))
+        return fail("--end-of-play takes one deal or script, decided with the class search");
     if (!sawBatch && (o.jobs != 0 || !o.resume.empty()))
         return fail("--jobs and --resume belong to --batch");
     o.mode = sawBatch ? Options::Mode::Batch : sawClock ? Options::Mode::Clock : Options::Mode::Script;

@@ -34,6 +34,8 @@ struct Options {
     bool storeFormula = false;
     // With it, the card that leaves lies on top of a pile (StoreFormulaRules).
     bool onTop = false;
+    // Left open, print the end of play the class search met.
+    bool endOfPlay = false;
 };
 
 // Defaults a player's laptop bears: a gigabyte at most, half a minute a deal,

@@ -62,7 +62,8 @@ int decideOne(const Options& options)
         return 3;
     }
     std::cout << verdictLine(result.verdict) << '\n';
-    for (const kestrune::replay::Command& command : decision.script)
+    const bool endOfPlay = options.endOfPlay && isUnknown(result.verdict);
+    for (const kestrune::replay::Command& command : endOfPlay ? decision.endOfPlay : decision.script)
         std::cout << kestrune::replay::formatCommand(command) << '\n';
     std::cout << std::flush;
     std::cerr << verdictLine(result.verdict) << ": " << result.nodes << " positions in " << decision.milliseconds << " ms";
@@ -74,7 +75,7 @@ int decideOne(const Options& options)
         if (isUnknown(decision.proof.verdict))
             std::cerr << "; the class search: " << verdictLine(decision.proof.verdict);
     }
-    if (result.verdict == Verdict::NotWinnable && decision.script.empty())
+    if ((result.verdict == Verdict::NotWinnable && decision.script.empty()) || (endOfPlay && decision.endOfPlay.empty()))
         std::cerr << " (the search met no position where no move is left)";
     if (result.verdict == Verdict::Winnable)
         std::cerr << ", a line of " << result.line.size() << " moves"
