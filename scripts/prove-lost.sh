@@ -8,8 +8,9 @@
 # unsatisfiable, CaDiCaL solves it once more and writes its proof, and
 # kestrune-check-proof checks that proof; a deal counts as proven lost when
 # the checker passes it. Writes store-proofs.csv beside the range's CSVs,
-# which tools/solve/report/winnability.py reads with them; then writes the
-# report again.
+# and the end of play of each deal proven lost in store-lost/, which
+# tools/solve/report/winnability.py reads with them; then writes the report
+# again.
 #
 #   bash scripts/prove-lost.sh           # the census's open deals (docs/data/)
 #   bash scripts/prove-lost.sh range2    # the second range's (docs/data/range2/)
@@ -199,6 +200,32 @@ fi
 } > "$work/store-proofs.csv"
 mv "$work/store-proofs.csv" "$data/store-proofs.csv"
 echo "== $data/store-proofs.csv: $(grep -c ',verified,' "$data/store-proofs.csv" || true) proven lost"
+
+# Each deal proven lost, at the end of play: the first position with no move
+# left that the class search meets, as a replay script that must play to the
+# game's loss (store-lost/CLOCK.replay beside the CSVs). A win here would
+# mean the proof was wrong, and fails the run.
+lose='message Ходов больше нет. Увы, пасьянс не сошелся.'
+mkdir -p "$work/store-lost"
+for clock in $(awk -F, 'NR > 1 && $7 == "verified" { print $1 }' "$data/store-proofs.csv"); do
+    status=0
+    build-census/tools/solve/kestrune-solve --clock "$clock" --rules-only --nodes 20000 --proof-time 30 \
+        --memory 4000 --end-of-play > "$work/end.out" 2>/dev/null || status=$?
+    case "$status" in
+        1|3) ;;
+        *) echo "prove-lost: clock $clock, proven lost, ended the solver with status $status" >&2; exit 1 ;;
+    esac
+    end="$work/store-lost/$clock.replay"
+    tail -n +2 "$work/end.out" > "$end"
+    if [ ! -s "$end" ]; then
+        rm "$end"
+    elif ! build-census/tools/replay/kestrune-replay < "$end" 2>&1 | grep -qxF "$lose"; then
+        echo "prove-lost: the end of play of clock $clock does not play to the loss" >&2
+        exit 1
+    fi
+done
+rm -rf "$data/store-lost"
+mv "$work/store-lost" "$data/store-lost"
 
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3

@@ -207,14 +207,19 @@ RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 
        "game.wall_s": "2.0", "rules.wall_s": "4.0"}
 
 
-def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None):
+def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None, store_lost=()):
     """A range's data folder as scripts/census.sh leaves it: `checks` gives
     the second proof's outcome of some of the lost deals; `proofs`, the lines
-    of store-proofs.csv as scripts/prove-lost.sh writes it."""
+    of store-proofs.csv as scripts/prove-lost.sh writes it, and `store_lost`
+    the deals it wrote an end of play for."""
     os.makedirs(folder, exist_ok=True)
     if proofs is not None:
         with open(os.path.join(folder, "store-proofs.csv"), "w", encoding="utf-8") as file:
             file.write("\n".join([PROOFS_HEADER, *proofs]) + "\n")
+    for clock in store_lost:
+        os.makedirs(os.path.join(folder, "store-lost"), exist_ok=True)
+        with open(os.path.join(folder, "store-lost", f"{clock}.replay"), "w", encoding="utf-8") as file:
+            file.write(f"clock {clock}\nstart\n")
     for name, lines in (("game.csv", game), ("rules-only.csv", rules)):
         with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
             file.write("\n".join([HEADER, *lines]) + "\n")
@@ -350,10 +355,10 @@ class StoreProofs(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             self.assertEqual(read_store_proofs(os.path.join(folder, "store-proofs.csv")), {})
 
-    def page(self, proofs):
+    def page(self, proofs, store_lost=()):
         with tempfile.TemporaryDirectory() as folder:
             data = os.path.join(folder, "data")
-            write_range(data, *CENSUS, lost=(2, 5), checks={2: "confirmed"}, proofs=proofs)
+            write_range(data, *CENSUS, lost=(2, 5), checks={2: "confirmed"}, proofs=proofs, store_lost=store_lost)
             census = winnability.read_range("the census", data)
             path = os.path.join(folder, "docs", "winnability.md")
             os.makedirs(os.path.dirname(path))
@@ -362,18 +367,20 @@ class StoreProofs(unittest.TestCase):
                 return census, file.read()
 
     def test_a_loss_both_solvers_prove_counts_in_both_runs(self):
-        # Clock 3, open in both runs, is proven lost, by either formula. Clock
-        # 5, which the rules alone lose, has a satisfiable formula:
-        # satisfiable says nothing.
-        for formula, named in (("store", "the store alone"), ("on-top", "the leaving card on top")):
+        # Clock 3, open in both runs, is proven lost, by either formula, its
+        # end of play written or not. Clock 5, which the rules alone lose, has
+        # a satisfiable formula: satisfiable says nothing.
+        cases = [("store", "the store alone", (), "not written"),
+                 ("on-top", "the leaving card on top", (3,), "[3.replay](../data/store-lost/3.replay)")]
+        for formula, named, store_lost, end in cases:
             with self.subTest(formula):
                 census, page = self.page([f"3,{formula},unsatisfiable,41,unsatisfiable,80,verified,120",
-                                          "5,store,satisfiable,2,-,-,-,-"])
+                                          "5,store,satisfiable,2,-,-,-,-"], store_lost)
                 self.assertEqual(census.store_lost, {3})
                 self.assertEqual((census.game_bounds.lost, census.game_bounds.open), (3, 0))
                 self.assertEqual((census.rules_bounds.lost, census.rules_bounds.open), (3, 0))
                 rows = [line for line in page.splitlines() if line.startswith("| the census |")]
-                self.assertIn(f"| the census | 3 | {named} | — | — | 41 000 | not written | "
+                self.assertIn(f"| the census | 3 | {named} | — | — | 41 000 | {end} | "
                               "CryptoMiniSat, 80 s; CaDiCaL's proof checked, 120 s |", rows)
                 self.assertIn("| the census | 2 | 1 | 1 | 0 | 80 s |", rows)
                 self.assertIn("3 deal(s) proven lost, 2 of them confirmed by a second proof", page)

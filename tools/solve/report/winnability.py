@@ -9,7 +9,8 @@ Reads docs/data/game.csv (the game's own ending), docs/data/rules-only.csv
 what, as scripts/census.sh records it), the same three files of the second
 range in docs/data/range2/ when that has been run, the end of play of
 each deal proven lost in lost/CLOCK.replay beside its range's CSVs, and
-store-proofs.csv beside them where scripts/prove-lost.sh has run.
+store-proofs.csv and store-lost/CLOCK.replay beside them where
+scripts/prove-lost.sh has run.
 Everything in the report is computed here from those files; nothing is typed
 in by hand.
 """
@@ -263,6 +264,14 @@ def notable_section(game, rules, replay):
     return lines
 
 
+def end_of_play(script, page_folder):
+    """A link to a deal's end of play, or why there is none."""
+    if not os.path.exists(script):
+        return "not written"
+    link = os.path.relpath(script, page_folder).replace(os.sep, "/")
+    return f"[{link.split('/')[-1]}]({link})"
+
+
 def lost_section(ranges, page_folder):
     """Every deal proven lost, in either run of either range, with what its
     search met, its end of play as a replay script and its second proof."""
@@ -279,9 +288,7 @@ def lost_section(ranges, page_folder):
             proof = lost[0]
             how = "both endings" if len(lost) == 2 else (
                 "the game's ending" if proof is game.get(clock) else "the rules alone")
-            script = os.path.join(r.folder, "lost", f"{clock}.replay")
-            link = os.path.relpath(script, page_folder).replace(os.sep, "/")
-            end = f"[{link.split('/')[-1]}]({link})" if os.path.exists(script) else "not written"
+            end = end_of_play(os.path.join(r.folder, "lost", f"{clock}.replay"), page_folder)
             classes = number(proof.classes) if proof.classes is not None else "—"
             check = os.path.join(r.folder, "lost", f"{clock}.check")
             second = "not run"
@@ -297,7 +304,8 @@ def lost_section(ranges, page_folder):
             confirmed += 1
             rows.append(f"| {r.title} | {clock} | {FORMULAS[proof.formula]} | — | — | "
                         f"{number(proof.cadical_s * 1000)} | "
-                        f"not written | CryptoMiniSat, {number(proof.cryptominisat_s)} s; CaDiCaL's proof "
+                        f"{end_of_play(os.path.join(r.folder, 'store-lost', f'{clock}.replay'), page_folder)} | "
+                        f"CryptoMiniSat, {number(proof.cryptominisat_s)} s; CaDiCaL's proof "
                         f"checked, {number(proof.proof_s)} s |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
@@ -312,7 +320,9 @@ def lost_section(ranges, page_folder):
             "solver counts them, the classes of positions it met are those of the proof named. The end of "
             "play is a replay script that `kestrune-replay` plays from the deal to a position where the "
             "game is over (`kestrune-replay < FILE`, or `kestrune-solve --clock CLOCK` prints it again "
-            "after its verdict); \"not written\" where the search met no such position on its way.",
+            "after its verdict; for a loss proven by a formula, the first such position the class search "
+            "meets, which `kestrune-solve --clock CLOCK --rules-only --end-of-play` prints); \"not written\" "
+            "where the search met no such position on its way.",
             "",
             "| range | clock | proven lost under | positions | classes | ms | end of play | second proof |",
             "|---|---:|---|---:|---:|---:|---|---|",
@@ -506,7 +516,8 @@ def write_report(path, ranges, replay=None):
         "from `docs/data/` (the census) and `docs/data/range2/` (the second range). The CSVs there are the "
         "solver's batch output sorted by clock: `clock,verdict,nodes,ms,length`, one line a deal, and a "
         "last column `classes` where the solver gives it; `lost/CLOCK.replay` beside them is the end of "
-        "play of each deal proven lost.",
+        "play of each deal proven lost by a search, `store-lost/CLOCK.replay` of each proven lost by a "
+        "formula.",
         "",
     ]
     with open(path, "w", encoding="utf-8") as file:
