@@ -4,10 +4,11 @@
 # game, not proven lost): its formula of the leaving card on top, from
 # kestrune-solve --store-formula --on-top, goes to CaDiCaL and to
 # CryptoMiniSat side by side; the first to find it satisfiable stops the
-# other, whose answer could no longer change the verdict. Where both find it
-# unsatisfiable, CaDiCaL solves it once more and writes its proof, and
+# other, whose answer could no longer change the verdict. Where CaDiCaL finds
+# it unsatisfiable, it solves it once more and writes its proof, and
 # kestrune-check-proof checks that proof; a deal counts as proven lost when
-# the checker passes it. Writes store-proofs.csv beside the range's CSVs,
+# the checker passes it, and CryptoMiniSat's answer, where it has one, is a
+# second opinion beside the proof. Writes store-proofs.csv beside the range's CSVs,
 # and the end of play of each deal proven lost in store-lost/, which
 # tools/solve/report/winnability.py reads with them; then writes the report
 # again.
@@ -37,7 +38,8 @@
 # time ran out, or - when the other found the formula satisfiable first) and
 # its seconds (- with a -); then the checker's verdict on CaDiCaL's proof
 # (verified, refused, open when the solve or the check ran out of time, or -
-# where not both found the formula unsatisfiable) and the seconds of both.
+# where CaDiCaL did not find the formula unsatisfiable) and the seconds of
+# both.
 # Interrupted (Ctrl-C, or a signal to the script), it stops every solver it
 # started and writes nothing.
 set -euo pipefail
@@ -109,9 +111,9 @@ run_solver() {
     mv "$file.part" "$file"
 }
 
-# CaDiCaL once more on a formula both solvers found unsatisfiable, now
-# writing its proof, then the checker on that proof: the checker's verdict
-# and the seconds of both.
+# CaDiCaL once more on a formula it found unsatisfiable, now writing its
+# proof (only now, since a proof takes gigabytes of disk), then the checker
+# on that proof: the checker's verdict and the seconds of both.
 check_proof() {
     local formula="$1" proof="$1.drat" status=0 start end verdict
     start=$(date +%s.%N)
@@ -156,7 +158,7 @@ prove() {
     wait "$cryptominisat" || status=$?
     [ "$status" -eq 0 ] || return 1
     proof="-,-"
-    if grep -q '^unsatisfiable,' "$work/$clock.cadical" && grep -q '^unsatisfiable,' "$work/$clock.cryptominisat"; then
+    if grep -q '^unsatisfiable,' "$work/$clock.cadical"; then
         proof="$(check_proof "$formula")" || return 1
     fi
     rm -f "$formula"

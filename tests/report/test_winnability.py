@@ -335,9 +335,10 @@ class StoreProofs(unittest.TestCase):
                  ("an answer without seconds", "3,store,satisfiable,-,-,-,-,-", "no seconds"),
                  ("a proof's verdict no checker gives", "3,store,unsatisfiable,5,unsatisfiable,9,fine,20",
                   "proof is"),
-                 ("both unsatisfiable and no proof", "3,store,unsatisfiable,5,unsatisfiable,9,-,-", "exactly where"),
-                 ("a proof though one solver found an order", "3,store,unsatisfiable,5,satisfiable,9,verified,20",
+                 ("CaDiCaL unsatisfiable and no proof", "3,store,unsatisfiable,5,open,9,-,-", "exactly where"),
+                 ("a proof though CaDiCaL had no answer", "3,store,open,5,unsatisfiable,9,verified,20",
                   "exactly where"),
+                 ("the solvers disagree", "3,store,unsatisfiable,5,satisfiable,9,verified,20", "disagree"),
                  ("a proof without seconds", "3,store,unsatisfiable,5,unsatisfiable,9,verified,-", "no seconds"),
                  ("seconds not a number", "3,store,unsatisfiable,5,unsatisfiable,long,verified,20", "whole numbers"),
                  ("a field short", "3,store,satisfiable,5,-,-,-", "8 fields"),
@@ -366,7 +367,7 @@ class StoreProofs(unittest.TestCase):
             with open(path, encoding="utf-8") as file:
                 return census, file.read()
 
-    def test_a_loss_both_solvers_prove_counts_in_both_runs(self):
+    def test_a_loss_by_a_formula_counts_in_both_runs(self):
         # Clock 3, open in both runs, is proven lost, by either formula, its
         # end of play written or not. Clock 5, which the rules alone lose, has
         # a satisfiable formula: satisfiable says nothing.
@@ -381,13 +382,19 @@ class StoreProofs(unittest.TestCase):
                 self.assertEqual((census.rules_bounds.lost, census.rules_bounds.open), (3, 0))
                 rows = [line for line in page.splitlines() if line.startswith("| the census |")]
                 self.assertIn(f"| the census | 3 | {named} | — | — | 41 000 | {end} | "
-                              "CryptoMiniSat, 80 s; CaDiCaL's proof checked, 120 s |", rows)
+                              "CaDiCaL's proof checked, 120 s; CryptoMiniSat unsatisfiable too, 80 s |", rows)
                 self.assertIn("| the census | 2 | 1 | 1 | 0 | 80 s |", rows)
                 self.assertIn("3 deal(s) proven lost, 2 of them confirmed by a second proof", page)
 
-    def test_no_loss_without_both_solvers_and_a_checked_proof(self):
-        cases = [("CaDiCaL alone", "3,store,unsatisfiable,41,open,900,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
-                 ("CryptoMiniSat alone", "3,store,open,900,unsatisfiable,41,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
+    def test_a_checked_proof_decides_without_the_second_solver(self):
+        census, page = self.page(["3,on-top,unsatisfiable,41,open,900,verified,120"])
+        self.assertEqual(census.store_lost, {3})
+        self.assertIn("| the census | 3 | the leaving card on top | — | — | 41 000 | not written | "
+                      "CaDiCaL's proof checked, 120 s; CryptoMiniSat no answer in 900 s |", page)
+        self.assertIn("| the census | 1 | 1 | 0 | 0 | 41 s |", page)
+
+    def test_no_loss_without_a_checked_proof(self):
+        cases = [("CryptoMiniSat alone", "3,store,open,900,unsatisfiable,41,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
                  ("the proof's check ran out of time", "3,store,unsatisfiable,41,unsatisfiable,80,open,900",
                   "| 1 | 0 | 0 | 1 | 80 s |"),
                  ("the checker refused the proof", "3,store,unsatisfiable,41,unsatisfiable,80,refused,120",

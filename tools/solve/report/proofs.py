@@ -3,11 +3,13 @@
 range's CSVs: for each deal the census left open, which formula it was
 given and what CaDiCaL and CryptoMiniSat, run side by side, said of it. The
 first to find the formula satisfiable stops the other, whose answer is then
-"-". Where both found it unsatisfiable, CaDiCaL solved it once more, writing
+"-". Where CaDiCaL found it unsatisfiable, it solved it once more, writing
 its proof, and kestrune-check-proof checked that proof.
 
-A deal is proven lost when both found the formula unsatisfiable and the
-proof passed the checker. Satisfiable
+A deal is proven lost when CaDiCaL found the formula unsatisfiable and its
+proof passed the checker; CryptoMiniSat's answer is a second opinion. A
+solver that finds satisfiable a formula the other found unsatisfiable is a
+fault, and the row is refused. Satisfiable
 says nothing of the deal: the formula sets most of the table aside, so a deal
 may be lost and its formula satisfiable.
 
@@ -40,16 +42,12 @@ class StoreProof:
     cadical_s: int | None
     cryptominisat: str          # the same the other way round
     cryptominisat_s: int | None
-    proof: str = STOPPED        # the checker's verdict, or "-" where not both found the formula unsatisfiable
+    proof: str = STOPPED        # the checker's verdict, or "-" where CaDiCaL did not find the formula unsatisfiable
     proof_s: int | None = None  # the proof's solve and its check together
 
     @property
-    def both_unsatisfiable(self):
-        return self.cadical == UNSATISFIABLE and self.cryptominisat == UNSATISFIABLE
-
-    @property
     def lost(self):
-        return self.both_unsatisfiable and self.proof == VERIFIED
+        return self.cadical == UNSATISFIABLE and self.proof == VERIFIED
 
     @property
     def satisfiable(self):
@@ -76,8 +74,10 @@ def parse_proof(text, where):
             raise CensusError(f"{where}: a solver is stopped only by the other's order: {text!r}")
     if proof not in PROOF_ANSWERS + (STOPPED,):
         raise CensusError(f"{where}: the proof is verified, refused, open or -: {text!r}")
-    if (proof == STOPPED) == (cadical == cryptominisat == UNSATISFIABLE):
-        raise CensusError(f"{where}: a proof is checked exactly where both solvers found no order: {text!r}")
+    if {cadical, cryptominisat} == {SATISFIABLE, UNSATISFIABLE}:
+        raise CensusError(f"{where}: the solvers disagree: {text!r}")
+    if (proof == STOPPED) == (cadical == UNSATISFIABLE):
+        raise CensusError(f"{where}: a proof is checked exactly where CaDiCaL found no order: {text!r}")
     answers = ((cadical, cadical_s), (cryptominisat, cryptominisat_s), (proof, proof_s))
     if any((answer == STOPPED) != (seconds == STOPPED) for answer, seconds in answers):
         raise CensusError(f"{where}: a stopped solver has no seconds, and an answer has them: {text!r}")

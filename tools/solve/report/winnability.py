@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True
 from census import CensusError, NOT_WINNABLE, UNKNOWN, consecutive_range, read_census  # noqa: E402
 from deals import layout, notable  # noqa: E402
 from figures import compare, effort_buckets, narrowed_bounds, tally  # noqa: E402
-from proofs import FORMULAS, read_store_proofs  # noqa: E402
+from proofs import FORMULAS, UNSATISFIABLE, read_store_proofs  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 RUNNING_CHART = "winnability-share.png"
@@ -264,6 +264,13 @@ def notable_section(game, rules, replay):
     return lines
 
 
+def second_solver(proof):
+    """What CryptoMiniSat said of a formula whose CaDiCaL proof was checked."""
+    if proof.cryptominisat == UNSATISFIABLE:
+        return f"CryptoMiniSat unsatisfiable too, {number(proof.cryptominisat_s)} s"
+    return f"CryptoMiniSat no answer in {number(proof.cryptominisat_s)} s"
+
+
 def end_of_play(script, page_folder):
     """A link to a deal's end of play, or why there is none."""
     if not os.path.exists(script):
@@ -305,8 +312,7 @@ def lost_section(ranges, page_folder):
             rows.append(f"| {r.title} | {clock} | {FORMULAS[proof.formula]} | — | — | "
                         f"{number(proof.cadical_s * 1000)} | "
                         f"{end_of_play(os.path.join(r.folder, 'store-lost', f'{clock}.replay'), page_folder)} | "
-                        f"CryptoMiniSat, {number(proof.cryptominisat_s)} s; CaDiCaL's proof "
-                        f"checked, {number(proof.proof_s)} s |")
+                        f"CaDiCaL's proof checked, {number(proof.proof_s)} s; {second_solver(proof)} |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
                 "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
@@ -348,15 +354,16 @@ def store_section(ranges):
         "nothing lies on; `--on-top` asks that as well (the formula of the leaving card on top), so it allows "
         "fewer orders and is unsatisfiable wherever the first is, and for more deals. The script writes that "
         "one. CaDiCaL and CryptoMiniSat solve each formula side by side, and the first "
-        "to find it satisfiable stops the other. Where both find it unsatisfiable, CaDiCaL solves it once more "
+        "to find it satisfiable stops the other. Where CaDiCaL finds it unsatisfiable, it solves it once more "
         "and writes its proof, and `kestrune-check-proof` checks that proof step by step; a deal counts as lost "
-        "when the checker passes it. A deal decided by an earlier run of the script keeps that run's verdict "
+        "when the checker passes it, and CryptoMiniSat's answer, where it has one, is a second opinion beside "
+        "the proof. A deal decided by an earlier run of the script keeps that run's verdict "
         "and seconds, with the formula it had (a satisfiable formula of the store alone decides nothing of "
         "the tighter one, so that deal is tried again); the others are tried again, with the time each solver "
         "is given "
         "(`KESTRUNE_PROOF_SECONDS`, `KESTRUNE_PROOF_CHECK_SECONDS`).",
         "",
-        "| range | open deals tried | lost (both unsatisfiable, proof checked) | satisfiable: not decided "
+        "| range | open deals tried | lost (CaDiCaL's proof checked) | satisfiable: not decided "
         "this way | time ran out | longest answer |",
         "|---|---:|---:|---:|---:|---:|"]
     refused = []
@@ -370,7 +377,7 @@ def store_section(ranges):
                      f"{f'{number(max(answered))} s' if answered else '—'} |")
     if refused:
         lines += ["", f"The checker refused CaDiCaL's proof for {', '.join(map(str, sorted(refused)))}, "
-                  "though both solvers found the formula unsatisfiable: not counted as lost."]
+                  "though CaDiCaL found the formula unsatisfiable: not counted as lost."]
     return lines
 
 
