@@ -98,8 +98,9 @@ TEST(StoreFormulaTest, TakesTheOrderOfAWinningLine)
         // A line need not let safe cards leave at once, so its own order is
         // fixed in the formula without that rule; each card it takes off the
         // store lands on top of a pile.
-        for (const StoreFormulaRules rules : {StoreFormulaRules{.safeCardsLeaveAtOnce = false},
-                                              StoreFormulaRules{.leavingCardOnTop = true}}) {
+        for (const StoreFormulaRules rules :
+             {StoreFormulaRules{.safeCardsLeaveAtOnce = false},
+              StoreFormulaRules{.safeCardsLeaveAtOnce = false, .leavingCardOnTop = true}}) {
             SCOPED_TRACE(rules.leavingCardOnTop ? "the leaving card on top" : "the store alone");
             StoreFormula formula;
             ASSERT_FALSE(storeFormula(deal.deal, deal.start, formula, rules)) << clock;
@@ -323,6 +324,34 @@ TEST(StoreFormulaTest, TheLeavingCardOnTopCountsItsRun)
         StoreFormula onTop;
         ASSERT_FALSE(storeFormula(layout.deal, layout.state, onTop, {.leavingCardOnTop = true}));
         EXPECT_EQ(satisfiable(onTop), c.onTop);
+    }
+}
+
+// Beside the leaving card on top only aces are sent off at once: an order
+// that deals the next card before the ace leaves is ruled out, one that
+// leaves a safe five for later is not.
+TEST(StoreFormulaTest, AcesLeaveAtOnceBesideTheCardOnTop)
+{
+    struct Case {
+        const char* name;
+        const char* layout;
+        bool withTheRule;
+    };
+    const Case cases[] = {
+        {"an ace", "D=AC 5D", false},
+        {"a five with its four and six home", "A0=D6; A1=D4; D=5D 9S", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Layout layout = layCompact(c.layout);
+        StoreFormula with;
+        ASSERT_FALSE(storeFormula(layout.deal, layout.state, with, {.leavingCardOnTop = true}));
+        StoreFormula without;
+        ASSERT_FALSE(storeFormula(layout.deal, layout.state, without,
+                                  {.safeCardsLeaveAtOnce = false, .leavingCardOnTop = true}));
+        // The second card dealt leaves first, then the first.
+        EXPECT_EQ(satisfiable(with, unitsOf(with, {1, 0})), c.withTheRule);
+        EXPECT_EQ(satisfiable(without, unitsOf(without, {1, 0})), true);
     }
 }
 

@@ -278,6 +278,17 @@ void safeCardsLeaveAtOnce(Builder& f, const std::vector<Card>& cards, const std:
     }
 }
 
+// An ace dealt leaves before the next card is dealt: the rule of safe cards
+// that holds beside the leaving card on top (StoreFormulaRules).
+void acesLeaveAtOnce(Builder& f, const std::vector<Card>& cards, std::size_t firstInDeck,
+                     const std::vector<std::vector<int>>& before)
+{
+    for (std::size_t x = firstInDeck; x < cards.size(); ++x)
+        if (cards[x].rank == 0)
+            for (std::size_t y = x + 1; y < cards.size(); ++y)
+                f.add({before[x][y]});
+}
+
 } // namespace
 
 std::optional<std::string> storeFormula(const DealCards& deal, const CompactState& state, StoreFormula& formula,
@@ -361,6 +372,8 @@ std::optional<std::string> storeFormula(const DealCards& deal, const CompactStat
 
     if (rules.safeCardsLeaveAtOnce && !rules.leavingCardOnTop)
         safeCardsLeaveAtOnce(f, formula.cards, out, onStore.size(), before);
+    if (rules.safeCardsLeaveAtOnce && rules.leavingCardOnTop)
+        acesLeaveAtOnce(f, formula.cards, onStore.size(), before);
 
     std::array<std::vector<int>, CardKinds> copiesOf;
     for (int x = 0; x < n; ++x)

@@ -79,7 +79,13 @@ struct StoreFormulaRules {
     // card of the rank and starts a run of its own: one run more, unless the
     // suit goes round in one run. The argument of the rule above does not
     // hold with this one (a safe card can need a run of its own to lie on
-    // top), so this one leaves it out.
+    // top), so beside it safeCardsLeaveAtOnce sends off aces alone. An ace
+    // dealt and left for later may leave at once instead: each set of cards
+    // out until it used to leave gains it, alone on an aces-row pile of its
+    // suit (the second, if the other ace is on the first; the first lies
+    // empty otherwise, since the suit has no other ace out), so the work
+    // zone, its runs and the card on top of every pile stay as they were,
+    // and the ace lies on top as it leaves.
     bool leavingCardOnTop = false;
 };
 
