@@ -212,7 +212,7 @@ mkdir -p "$work/store-lost"
 for clock in $(awk -F, 'NR > 1 && $7 == "verified" { print $1 }' "$data/store-proofs.csv"); do
     status=0
     build-census/tools/solve/kestrune-solve --clock "$clock" --rules-only --nodes 20000 --proof-time 30 \
-        --memory 4000 --end-of-play > "$work/end.out" 2>/dev/null || status=$?
+        --memory 2000 --end-of-play > "$work/end.out" 2>/dev/null || status=$?
     case "$status" in
         1|3) ;;
         *) echo "prove-lost: clock $clock, proven lost, ended the solver with status $status" >&2; exit 1 ;;
