@@ -396,7 +396,7 @@ std::optional<std::string> storeFormula(const DealCards& deal, const CompactStat
 void writeDimacs(const StoreFormula& formula, std::ostream& out)
 {
     const std::size_t n = formula.cards.size();
-    out << "c the store alone: card X of the feed leaves K-th (from 0) when variable 1 + X * " << n << " + K holds\n";
+    out << "c the cards that leave the store: card X of the feed leaves K-th (from 0) when variable 1 + X * " << n << " + K holds\n";
     for (std::size_t x = 0; x < n; ++x) {
         const auto name = cardNotation(formula.cards[x]);
         out << "c card " << x << ' ' << std::string_view(name.data(), name.size()) << '\n';
