@@ -31,7 +31,8 @@
 # KESTRUNE_PROOF_JOBS (half the cores) is the deals solved at once.
 # KESTRUNE_CENSUS_DATA and KESTRUNE_CENSUS_DOCS as for scripts/census.sh.
 # Each deal takes two cores and up to two gigabytes, and a proof a few
-# gigabytes of disk in build-census while it is checked.
+# gigabytes of disk in build-census while it is checked; the end of play of
+# each deal proven lost takes one core and up to 8 GB after them.
 #
 # The CSV's columns: clock; the formula (store for the store alone, or
 # on-top); each solver's verdict (unsatisfiable, satisfiable, open when its
@@ -204,15 +205,17 @@ mv "$work/store-proofs.csv" "$data/store-proofs.csv"
 echo "== $data/store-proofs.csv: $(grep -c ',verified,' "$data/store-proofs.csv" || true) proven lost"
 
 # Each deal proven lost, at the end of play: the first position with no move
-# left that the class search meets, as a replay script that must play to the
-# game's loss (store-lost/CLOCK.replay beside the CSVs). A win here would
-# mean the proof was wrong, and fails the run.
+# left that the class search meets (given a minute and 8 GB, the bound of the
+# census's second proofs: on 1000004210 it meets one only past 2 GB), as a
+# replay script that must play to the game's loss (store-lost/CLOCK.replay
+# beside the CSVs). A win here would mean the proof was wrong, and fails the
+# run.
 lose='message Ходов больше нет. Увы, пасьянс не сошелся.'
 mkdir -p "$work/store-lost"
 for clock in $(awk -F, 'NR > 1 && $7 == "verified" { print $1 }' "$data/store-proofs.csv"); do
     status=0
-    build-census/tools/solve/kestrune-solve --clock "$clock" --rules-only --nodes 20000 --proof-time 30 \
-        --memory 2000 --end-of-play > "$work/end.out" 2>/dev/null || status=$?
+    build-census/tools/solve/kestrune-solve --clock "$clock" --rules-only --nodes 20000 --proof-time 60 \
+        --memory 8000 --end-of-play > "$work/end.out" 2>/dev/null || status=$?
     case "$status" in
         1|3) ;;
         *) echo "prove-lost: clock $clock, proven lost, ended the solver with status $status" >&2; exit 1 ;;
