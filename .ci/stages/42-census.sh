@@ -22,7 +22,7 @@ KESTRUNE_PROOF_SECONDS=3 KESTRUNE_PROOF_CHECK_SECONDS=3 KESTRUNE_CENSUS_DATA="$o
 proofs=$(tail -n +2 "$out/data/store-proofs.csv" | wc -l)
 [ "$proofs" -le "$open_deals" ] && [ "$proofs" -gt 0 ] ||
     { echo "census: $proofs store proofs for $open_deals open deals" >&2; exit 1; }
-grep -q '^| the census | [0-9]* | [0-9]* | [0-9]* | [0-9]* | ' "$out/docs/winnability.md" ||
+grep -q '^| the census | the leaving card on top | [0-9]* | [0-9]* | [0-9]* | [0-9]* | ' "$out/docs/winnability.md" ||
     { echo "census: the page does not show the store proofs" >&2; exit 1; }
 # A second run keeps the verdicts the first reached: here one deal set down
 # as satisfiable stays so, untried. A satisfiable formula of the store alone

@@ -371,9 +371,12 @@ class StoreProofs(unittest.TestCase):
         # Clock 3, open in both runs, is proven lost, by either formula, its
         # end of play written or not. Clock 5, which the rules alone lose, has
         # a satisfiable formula: satisfiable says nothing.
-        cases = [("store", "the store alone", (), "not written"),
-                 ("on-top", "the leaving card on top", (3,), "[3.replay](../data/store-lost/3.replay)")]
-        for formula, named, store_lost, end in cases:
+        cases = [("store", "the store alone", (), "not written",
+                  ["| the census | the store alone | 2 | 1 | 1 | 0 | 80 s |"]),
+                 ("on-top", "the leaving card on top", (3,), "[3.replay](../data/store-lost/3.replay)",
+                  ["| the census | the store alone | 1 | 0 | 1 | 0 | 2 s |",
+                   "| the census | the leaving card on top | 1 | 1 | 0 | 0 | 80 s |"])]
+        for formula, named, store_lost, end, tallies in cases:
             with self.subTest(formula):
                 census, page = self.page([f"3,{formula},unsatisfiable,41,unsatisfiable,80,verified,120",
                                           "5,store,satisfiable,2,-,-,-,-"], store_lost)
@@ -383,7 +386,7 @@ class StoreProofs(unittest.TestCase):
                 rows = [line for line in page.splitlines() if line.startswith("| the census |")]
                 self.assertIn(f"| the census | 3 | {named} | — | — | 41 000 | {end} | "
                               "CaDiCaL's proof checked, 120 s; CryptoMiniSat unsatisfiable too, 80 s |", rows)
-                self.assertIn("| the census | 2 | 1 | 1 | 0 | 80 s |", rows)
+                self.assertEqual([row for row in rows if " s |" in row and "proof checked" not in row], tallies)
                 self.assertIn("3 deal(s) proven lost, 2 of them confirmed by a second proof", page)
 
     def test_a_checked_proof_decides_without_the_second_solver(self):
@@ -391,7 +394,7 @@ class StoreProofs(unittest.TestCase):
         self.assertEqual(census.store_lost, {3})
         self.assertIn("| the census | 3 | the leaving card on top | — | — | 41 000 | not written | "
                       "CaDiCaL's proof checked, 120 s; CryptoMiniSat no answer in 900 s |", page)
-        self.assertIn("| the census | 1 | 1 | 0 | 0 | 41 s |", page)
+        self.assertIn("| the census | the leaving card on top | 1 | 1 | 0 | 0 | 41 s |", page)
 
     def test_no_loss_without_a_checked_proof(self):
         cases = [("CryptoMiniSat alone", "3,store,open,900,unsatisfiable,41,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
@@ -404,7 +407,7 @@ class StoreProofs(unittest.TestCase):
                 census, page = self.page([line])
                 self.assertEqual(census.store_lost, set())
                 self.assertEqual(census.game_bounds.open, 1)
-                self.assertIn(f"| the census {row}", page)
+                self.assertIn(f"| the census | the store alone {row}", page)
                 self.assertEqual("The checker refused CaDiCaL's proof for 3" in page, "refused" in line)
 
     def test_either_solver_finding_an_order_decides(self):
@@ -412,7 +415,7 @@ class StoreProofs(unittest.TestCase):
         # is no answer's time either.
         census, page = self.page(["3,store,-,-,satisfiable,30,-,-", "5,store,satisfiable,7,-,-,-,-"])
         self.assertEqual(census.store_lost, set())
-        self.assertIn("| the census | 2 | 0 | 2 | 0 | 30 s |", page)
+        self.assertIn("| the census | the store alone | 2 | 0 | 2 | 0 | 30 s |", page)
 
     def test_a_proof_of_a_deal_outside_the_range_is_refused(self):
         with self.assertRaisesRegex(CensusError, "clock 99, which is not in its census"):

@@ -202,7 +202,7 @@ def targets(r):
             f"({percent(unknown_share)}: {'met' if unknown_share <= UNKNOWN_TARGET else 'missed'}).")
     if r.store_proofs:
         still_open = r.game_bounds.open / r.game_bounds.deals
-        text += (f" With the losses the rules alone and the store formula prove, {number(r.game_bounds.open)} "
+        text += (f" With the losses the rules alone and the formulas of the store prove, {number(r.game_bounds.open)} "
                  f"stay open ({percent(still_open)}: {'met' if still_open <= UNKNOWN_TARGET else 'missed'}).")
     return text
 
@@ -321,8 +321,8 @@ def lost_section(ranges, page_folder):
                 "of play."]
     return [f"{len(rows)} deal(s) proven lost, {confirmed} of them confirmed by a second proof: the plain "
             "exhaustive search, with no reduction, up to 8 GB and an hour a deal (\"open\" where that was "
-            "not enough), or for a proof by a formula of the store a second SAT solver (below). "
-            "Each search ran its course; the positions and, where the "
+            "not enough), or for a loss proven by a formula of the store the check of CaDiCaL's proof, step "
+            "by step (below). Each search ran its course; the positions and, where the "
             "solver counts them, the classes of positions it met are those of the proof named. The end of "
             "play is a replay script that `kestrune-replay` plays from the deal to a position where the "
             "game is over (`kestrune-replay < FILE`, or `kestrune-solve --clock CLOCK` prints it again "
@@ -363,18 +363,21 @@ def store_section(ranges):
         "is given "
         "(`KESTRUNE_PROOF_SECONDS`, `KESTRUNE_PROOF_CHECK_SECONDS`).",
         "",
-        "| range | open deals tried | lost (CaDiCaL's proof checked) | satisfiable: not decided "
+        "| range | formula | open deals tried | lost (CaDiCaL's proof checked) | satisfiable: not decided "
         "this way | time ran out | longest answer |",
-        "|---|---:|---:|---:|---:|---:|"]
+        "|---|---|---:|---:|---:|---:|---:|"]
     refused = []
     for r in tried:
-        proofs = list(r.store_proofs.values())
-        answered = [s for p in proofs for s in p.answer_seconds]
-        refused += [p.clock for p in proofs if p.proof == "refused"]
-        lines.append(f"| {r.title} | {number(len(proofs))} | {number(len(r.store_lost))} | "
-                     f"{number(sum(p.satisfiable for p in proofs))} | "
-                     f"{number(sum(not p.lost and not p.satisfiable and p.proof != 'refused' for p in proofs))} | "
-                     f"{f'{number(max(answered))} s' if answered else '—'} |")
+        for formula, named in FORMULAS.items():
+            proofs = [p for p in r.store_proofs.values() if p.formula == formula]
+            if not proofs:
+                continue
+            answered = [s for p in proofs for s in p.answer_seconds]
+            refused += [p.clock for p in proofs if p.proof == "refused"]
+            lines.append(f"| {r.title} | {named} | {number(len(proofs))} | {number(sum(p.lost for p in proofs))} | "
+                         f"{number(sum(p.satisfiable for p in proofs))} | "
+                         f"{number(sum(not p.lost and not p.satisfiable and p.proof != 'refused' for p in proofs))} | "
+                         f"{f'{number(max(answered))} s' if answered else '—'} |")
     if refused:
         lines += ["", f"The checker refused CaDiCaL's proof for {', '.join(map(str, sorted(refused)))}, "
                   "though CaDiCaL found the formula unsatisfiable: not counted as lost."]
@@ -463,7 +466,7 @@ def write_report(path, ranges, replay=None):
         "",
         *lost_section(ranges, page_folder),
         "",
-        "### The store alone",
+        "### The formulas of the store",
         "",
         *store_section(ranges),
         "",
