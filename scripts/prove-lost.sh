@@ -8,10 +8,10 @@
 # it unsatisfiable, it solves it once more and writes its proof, and
 # kestrune-check-proof checks that proof; a deal counts as proven lost when
 # the checker passes it, and CryptoMiniSat's answer, where it has one, is a
-# second opinion beside the proof. Writes store-proofs.csv beside the range's CSVs,
-# and the end of play of each deal proven lost in store-lost/, which
-# tools/solve/report/winnability.py reads with them; then writes the report
-# again.
+# second opinion beside the proof. Writes store-proofs.csv beside the
+# range's CSVs, and the end of play of each deal proven lost in store-lost/,
+# which tools/solve/report/winnability.py reads with them; then writes the
+# report again.
 #
 #   bash scripts/prove-lost.sh           # the census's open deals (docs/data/)
 #   bash scripts/prove-lost.sh range2    # the second range's (docs/data/range2/)
