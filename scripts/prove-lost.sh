@@ -4,7 +4,9 @@
 # game, not proven lost): its formula of the leaving card on top, from
 # kestrune-solve --store-formula --on-top, goes to CaDiCaL and to
 # CryptoMiniSat side by side; the first to find it satisfiable stops the
-# other, whose answer could no longer change the verdict. Where CaDiCaL finds
+# other, whose answer could no longer change the verdict, and CaDiCaL
+# running out of time stops CryptoMiniSat, whose answer alone could not
+# prove a loss. Where CaDiCaL finds
 # it unsatisfiable, it solves it once more and writes its proof, and
 # kestrune-check-proof checks that proof; a deal counts as proven lost when
 # the checker passes it, and CryptoMiniSat's answer, where it has one, is a
@@ -36,7 +38,8 @@
 #
 # The CSV's columns: clock; the formula (store for the store alone, or
 # on-top); each solver's verdict (unsatisfiable, satisfiable, open when its
-# time ran out, or - when the other found the formula satisfiable first) and
+# time ran out, or - when the other stopped it: by finding the formula
+# satisfiable first, or CaDiCaL by running out of time) and
 # its seconds (- with a -); then the checker's verdict on CaDiCaL's proof
 # (verified, refused, open when the solve or the check ran out of time, or -
 # where CaDiCaL did not find the formula unsatisfiable) and the seconds of
@@ -151,8 +154,12 @@ prove() {
     else
         answered=cryptominisat other=$cadical
     fi
+    # A satisfiable formula needs no second answer; nor, once CaDiCaL has run
+    # out of time, does CryptoMiniSat's count, since only CaDiCaL's proof
+    # makes a loss. Only the timeout is told: it passes the stop on.
     if [ "$status" -eq 0 ] && grep -q '^satisfiable,' "$work/$clock.$answered"; then
-        # Only the timeout is told: it passes the stop on to its solver.
+        pkill -TERM -x timeout -P "$other" || true
+    elif [ "$status" -eq 0 ] && [ "$answered" = cadical ] && grep -q '^open,' "$work/$clock.cadical"; then
         pkill -TERM -x timeout -P "$other" || true
     fi
     wait "$cadical" || status=$?

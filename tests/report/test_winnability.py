@@ -331,6 +331,8 @@ class StoreProofs(unittest.TestCase):
         cases = [("an answer no solver gives", "3,store,maybe,5,-,-,-,-", "answer"),
                  ("stopped though the other found no order", "3,store,unsatisfiable,5,-,-,-,-", "stopped only by"),
                  ("both stopped", "3,store,-,-,-,-,-,-", "stopped only by"),
+                 ("CaDiCaL stopped by CryptoMiniSat's running out of time", "3,on-top,-,-,open,9,-,-",
+                  "stopped only by"),
                  ("a stopped solver with seconds", "3,store,-,5,satisfiable,9,-,-", "no seconds"),
                  ("an answer without seconds", "3,store,satisfiable,-,-,-,-,-", "no seconds"),
                  ("a proof's verdict no checker gives", "3,store,unsatisfiable,5,unsatisfiable,9,fine,20",
@@ -398,6 +400,8 @@ class StoreProofs(unittest.TestCase):
 
     def test_no_loss_without_a_checked_proof(self):
         cases = [("CryptoMiniSat alone", "3,store,open,900,unsatisfiable,41,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
+                 ("CaDiCaL out of time, CryptoMiniSat stopped", "3,store,open,900,-,-,-,-",
+                  "| 1 | 0 | 0 | 1 | — |"),
                  ("the proof's check ran out of time", "3,store,unsatisfiable,41,unsatisfiable,80,open,900",
                   "| 1 | 0 | 0 | 1 | 80 s |"),
                  ("the checker refused the proof", "3,store,unsatisfiable,41,unsatisfiable,80,refused,120",

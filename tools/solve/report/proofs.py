@@ -3,15 +3,15 @@
 range's CSVs: for each deal the census left open, which formula it was
 given and what CaDiCaL and CryptoMiniSat, run side by side, said of it. The
 first to find the formula satisfiable stops the other, whose answer is then
-"-". Where CaDiCaL found it unsatisfiable, it solved it once more, writing
+"-", and so does CaDiCaL running out of time to CryptoMiniSat. Where CaDiCaL found it unsatisfiable, it solved it once more, writing
 its proof, and kestrune-check-proof checked that proof.
 
 A deal is proven lost when CaDiCaL found the formula unsatisfiable and its
 proof passed the checker; CryptoMiniSat's answer is a second opinion. A
 solver that finds satisfiable a formula the other found unsatisfiable is a
-fault, and the row is refused. Satisfiable
-says nothing of the deal: the formula sets most of the table aside, so a deal
-may be lost and its formula satisfiable.
+fault, and the row is refused. Satisfiable says nothing of the deal: the
+formula sets most of the table aside, so a deal may be lost and its formula
+satisfiable.
 
 The formulas: "store", the cards out of the store kept a position of the
 game; "on-top", that and each card leaving the store landing on top of a
@@ -40,7 +40,7 @@ class StoreProof:
     formula: str                # a key of FORMULAS
     cadical: str                # an answer, or "-" where CryptoMiniSat found an order first
     cadical_s: int | None
-    cryptominisat: str          # the same the other way round
+    cryptominisat: str          # the same the other way round, or "-" where CaDiCaL ran out of time
     cryptominisat_s: int | None
     proof: str = STOPPED        # the checker's verdict, or "-" where CaDiCaL did not find the formula unsatisfiable
     proof_s: int | None = None  # the proof's solve and its check together
@@ -69,9 +69,12 @@ def parse_proof(text, where):
         raise CensusError(f"{where}: the formula is {' or '.join(FORMULAS)}: {text!r}")
     if cadical not in ANSWERS + (STOPPED,) or cryptominisat not in ANSWERS + (STOPPED,):
         raise CensusError(f"{where}: a solver's answer is unsatisfiable, satisfiable, open or -: {text!r}")
-    for mine, theirs in ((cadical, cryptominisat), (cryptominisat, cadical)):
-        if mine == STOPPED and theirs != SATISFIABLE:
-            raise CensusError(f"{where}: a solver is stopped only by the other's order: {text!r}")
+    # CryptoMiniSat is stopped by CaDiCaL's order or by CaDiCaL's running out
+    # of time; CaDiCaL only by CryptoMiniSat's order.
+    if cadical == STOPPED and cryptominisat != SATISFIABLE or \
+            cryptominisat == STOPPED and cadical not in (SATISFIABLE, "open"):
+        raise CensusError(f"{where}: a solver is stopped only by the other's order, "
+                          f"or CryptoMiniSat by CaDiCaL's running out of time: {text!r}")
     if proof not in PROOF_ANSWERS + (STOPPED,):
         raise CensusError(f"{where}: the proof is verified, refused, open or -: {text!r}")
     if {cadical, cryptominisat} == {SATISFIABLE, UNSATISFIABLE}:
