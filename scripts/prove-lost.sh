@@ -45,7 +45,10 @@
 # where CaDiCaL did not find the formula unsatisfiable) and the seconds of
 # both.
 # Interrupted (Ctrl-C, or a signal to the script), it stops every solver it
-# started and writes nothing.
+# started; the rows of the deals it finished stay in store-proofs.partial.csv
+# beside the CSVs, which the next run takes in as it takes store-proofs.csv,
+# so a long run can go on where it stopped. A run that ends writes them into
+# store-proofs.csv and removes that file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -67,6 +70,8 @@ check_seconds="${KESTRUNE_PROOF_CHECK_SECONDS:-$((4 * seconds))}"
 jobs="${KESTRUNE_PROOF_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}"
 docs="${KESTRUNE_CENSUS_DOCS:-docs}"
 [ -s "$data/game.csv" ] || { echo "prove-lost: no $data/game.csv: run scripts/census.sh $range first" >&2; exit 2; }
+partial="$data/store-proofs.partial.csv"
+[ "$again" = undecided ] || rm -f "$partial"
 
 bash scripts/install-deps.sh
 cmake --preset census >/dev/null
@@ -171,21 +176,27 @@ prove() {
     fi
     rm -f "$formula"
     echo "$clock,on-top,$(cat "$work/$clock.cadical"),$(cat "$work/$clock.cryptominisat"),$proof" > "$work/$clock.csv"
+    # One short line, appended whole, whichever deal ends beside it.
+    cat "$work/$clock.csv" >> "$partial"
     rm -f "$work/$clock.cadical" "$work/$clock.cryptominisat"
     echo "$clock: cadical $(cut -d, -f3,4 "$work/$clock.csv"), cryptominisat $(cut -d, -f5,6 "$work/$clock.csv"), proof $proof" >&2
 }
 export -f run_solver check_proof prove
-export work seconds check_seconds
+export work seconds check_seconds partial
 
-# The rows of store-proofs.csv whose verdict stands.
+# The rows of store-proofs.csv, and of an interrupted run's, whose verdict
+# stands.
 decided() {
-    [ "$again" = undecided ] && [ -s "$data/store-proofs.csv" ] || return 0
-    awk -F, 'NR > 1 && ($7 == "verified" || $7 == "refused" || ($2 == "on-top" && ($3 == "satisfiable" || $5 == "satisfiable")))' \
-        "$data/store-proofs.csv"
+    [ "$again" = undecided ] || return 0
+    local file
+    for file in "$data/store-proofs.csv" "$partial"; do
+        [ ! -s "$file" ] || awk -F, '$1 != "clock" && ($7 == "verified" || $7 == "refused" ||
+                                     ($2 == "on-top" && ($3 == "satisfiable" || $5 == "satisfiable")))' "$file"
+    done
 }
 deals=""
 for clock in $(open_deals); do
-    row="$(decided | awk -F, -v c="$clock" '$1 == c')"
+    row="$(decided | awk -F, -v c="$clock" '$1 == c' | tail -n 1)"
     if [ -n "$row" ]; then
         echo "$row" > "$work/$clock.csv"
     else
@@ -209,6 +220,7 @@ fi
     for clock in $(open_deals); do cat "$work/$clock.csv"; done
 } > "$work/store-proofs.csv"
 mv "$work/store-proofs.csv" "$data/store-proofs.csv"
+rm -f "$partial"
 echo "== $data/store-proofs.csv: $(grep -c ',verified,' "$data/store-proofs.csv" || true) proven lost"
 
 # Each deal proven lost, at the end of play: the first position with no move
