@@ -35,11 +35,20 @@ if [ "$proofs" -gt 1 ]; then
     stale=$(sed -n 3p "$out/data/store-proofs.csv" | cut -d, -f1),store,satisfiable,1,-,-,-,-
     sed -i "3s/.*/$stale/" "$out/data/store-proofs.csv"
 fi
+# So does a verdict an interrupted run left in store-proofs.partial.csv.
+resumed=""
+if [ "$proofs" -gt 2 ]; then
+    resumed=$(sed -n 4p "$out/data/store-proofs.csv" | cut -d, -f1),on-top,satisfiable,2,-,-,-,-
+    sed -i 4d "$out/data/store-proofs.csv"
+    echo "$resumed" > "$out/data/store-proofs.partial.csv"
+fi
 KESTRUNE_PROOF_SECONDS=3 KESTRUNE_PROOF_CHECK_SECONDS=3 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-lost.sh
 grep -qx "$kept" "$out/data/store-proofs.csv" && [ "$(tail -n +2 "$out/data/store-proofs.csv" | wc -l)" -eq "$proofs" ] ||
     { echo "census: a second run of prove-lost did not keep the first's verdict" >&2; exit 1; }
 [ -z "$stale" ] || grep -q "^${stale%%,*},on-top," "$out/data/store-proofs.csv" ||
     { echo "census: a second run of prove-lost kept a verdict of the store alone" >&2; exit 1; }
+[ -z "$resumed" ] || { grep -qx "$resumed" "$out/data/store-proofs.csv" && [ ! -e "$out/data/store-proofs.partial.csv" ]; } ||
+    { echo "census: a second run of prove-lost did not take in an interrupted run's verdict" >&2; exit 1; }
 
 # Interrupted, a census stops its batch and its load sampler: nothing it
 # started is left running. The processes are told apart by a mark in their
