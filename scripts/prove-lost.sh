@@ -6,8 +6,8 @@
 # CryptoMiniSat side by side; the first to find it satisfiable stops the
 # other, whose answer could no longer change the verdict, and CaDiCaL
 # running out of time stops CryptoMiniSat, whose answer alone could not
-# prove a loss. Where CaDiCaL finds
-# it unsatisfiable, it solves it once more and writes its proof, and
+# prove a loss. Where CaDiCaL finds it unsatisfiable, it solves it once
+# more and writes its proof while CryptoMiniSat goes on, and
 # kestrune-check-proof checks that proof; a deal counts as proven lost when
 # the checker passes it, and CryptoMiniSat's answer, where it has one, is a
 # second opinion beside the proof. Writes store-proofs.csv beside the
@@ -168,12 +168,14 @@ prove() {
         pkill -TERM -x timeout -P "$other" || true
     fi
     wait "$cadical" || status=$?
+    # The proof is written and checked while CryptoMiniSat goes on beside it:
+    # waiting for its answer first held up the check by up to its own time.
+    proof="-,-"
+    if [ "$status" -eq 0 ] && grep -q '^unsatisfiable,' "$work/$clock.cadical"; then
+        proof="$(check_proof "$formula")" || status=$?
+    fi
     wait "$cryptominisat" || status=$?
     [ "$status" -eq 0 ] || return 1
-    proof="-,-"
-    if grep -q '^unsatisfiable,' "$work/$clock.cadical"; then
-        proof="$(check_proof "$formula")" || return 1
-    fi
     rm -f "$formula"
     echo "$clock,on-top,$(cat "$work/$clock.cadical"),$(cat "$work/$clock.cryptominisat"),$proof" > "$work/$clock.csv"
     # One short line, appended whole, whichever deal ends beside it.
