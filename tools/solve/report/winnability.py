@@ -354,14 +354,17 @@ def store_section(ranges):
         "nothing lies on; `--on-top` asks that as well (the formula of the leaving card on top), so it allows "
         "fewer orders and is unsatisfiable wherever the first is, and for more deals. The script writes that "
         "one. CaDiCaL and CryptoMiniSat solve each formula side by side, and the first "
-        "to find it satisfiable stops the other. Where CaDiCaL finds it unsatisfiable, it solves it once more "
-        "and writes its proof, and `kestrune-check-proof` checks that proof step by step; a deal counts as lost "
+        "to find it satisfiable stops the other; CaDiCaL running out of time stops CryptoMiniSat, whose answer "
+        "alone proves nothing. Where CaDiCaL finds it unsatisfiable, it solves it once more "
+        "and writes its proof while CryptoMiniSat goes on, and `kestrune-check-proof` checks that proof step "
+        "by step; a deal counts as lost "
         "when the checker passes it, and CryptoMiniSat's answer, where it has one, is a second opinion beside "
         "the proof. A deal decided by an earlier run of the script keeps that run's verdict "
         "and seconds, with the formula it had (a satisfiable formula of the store alone decides nothing of "
         "the tighter one, so that deal is tried again); the others are tried again, with the time each solver "
         "is given "
-        "(`KESTRUNE_PROOF_SECONDS`, `KESTRUNE_PROOF_CHECK_SECONDS`).",
+        "(`KESTRUNE_PROOF_SECONDS`, `KESTRUNE_PROOF_CHECK_SECONDS`). An interrupted run keeps the rows of the "
+        "deals it finished in `store-proofs.partial.csv`, and the next run takes in their verdicts.",
         "",
         "| range | formula | open deals tried | lost (CaDiCaL's proof checked) | satisfiable: not decided "
         "this way | time ran out | longest answer |",
