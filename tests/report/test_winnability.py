@@ -151,6 +151,8 @@ class Figures(unittest.TestCase):
         self.assertEqual(paired.maybe_lost_to_ending, 2)  # clocks 4 and 5; 6 is lost either way
         self.assertEqual(paired.won_only_in_game, 1)      # clock 7: a solver fault to report
         self.assertEqual(paired.unmatched, 2)             # clocks 8 and 9
+        # A deal a formula of the store proves lost is lost either way.
+        self.assertEqual(compare(game, rules, lost_elsewhere={4}).maybe_lost_to_ending, 1)
 
     def test_each_run_narrows_the_other(self):
         # Clock 3 is lost by the rules alone, so lost in the game too; clock

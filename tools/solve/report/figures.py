@@ -173,7 +173,9 @@ class Comparison:
         return share_bounds(self.lost_to_ending, self.maybe_lost_to_ending, self.deals)
 
 
-def compare(game, rules):
+def compare(game, rules, lost_elsewhere=frozenset()):
+    """`lost_elsewhere`: clocks proven lost by other means (a formula of the store),
+    so lost either way."""
     by_clock = {deal.clock: deal for deal in rules}
     both = lost = maybe = only_game = 0
     matched = 0
@@ -188,7 +190,7 @@ def compare(game, rules):
             only_game += 1
         elif other.won and deal.verdict == NOT_WINNABLE:
             lost += 1
-        elif not deal.won and other.verdict != NOT_WINNABLE:
+        elif not deal.won and other.verdict != NOT_WINNABLE and deal.clock not in lost_elsewhere:
             # Either verdict unknown, and the deal might be won by the rules
             # alone yet lost to the game's ending.
             maybe += 1

@@ -392,7 +392,7 @@ def write_report(path, ranges, replay=None):
     census = ranges[0]
     game, rules, info = census.game, census.rules, census.info
     first, last = census.first, census.last
-    paired = compare(game, rules)
+    paired = compare(game, rules, census.store_lost)
     cost_low, cost_high = paired.cost_interval
     page_folder = os.path.dirname(os.path.abspath(path))
 
@@ -478,12 +478,13 @@ def write_report(path, ranges, replay=None):
         f"Of the census's {number(paired.deals)} deals, {number(paired.both_won)} are winnable either way. "
         f"{number(paired.lost_to_ending)} can be won by the rules alone but not in the game "
         f"({percent(paired.lost_to_ending / paired.deals)}); with the "
-        f"{number(paired.maybe_lost_to_ending)} deal(s) where one of the two verdicts is unknown, the "
+        f"{number(paired.maybe_lost_to_ending)} deal(s) where one of the two verdicts is unknown (a loss a "
+        "formula of the store proves is a loss either way), the "
         f"share lost to the game's ending lies between {percent(cost_low)} and {percent(cost_high)} "
         "(95 % Wilson bounds, the unknown ones counted out and in).",
     ]
     for other in ranges[1:]:
-        more = compare(other.game, other.rules)
+        more = compare(other.game, other.rules, other.store_lost)
         low, high = more.cost_interval
         text += ["", f"On {other.title}: {number(more.lost_to_ending)} of {number(more.deals)} won by the rules "
                  f"alone but not in the game, {number(more.maybe_lost_to_ending)} open; between {percent(low)} "
