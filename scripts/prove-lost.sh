@@ -162,9 +162,8 @@ prove() {
     # A satisfiable formula needs no second answer; nor, once CaDiCaL has run
     # out of time, does CryptoMiniSat's count, since only CaDiCaL's proof
     # makes a loss. Only the timeout is told: it passes the stop on.
-    if [ "$status" -eq 0 ] && grep -q '^satisfiable,' "$work/$clock.$answered"; then
-        pkill -TERM -x timeout -P "$other" || true
-    elif [ "$status" -eq 0 ] && [ "$answered" = cadical ] && grep -q '^open,' "$work/$clock.cadical"; then
+    if [ "$status" -eq 0 ] && { grep -q '^satisfiable,' "$work/$clock.$answered" ||
+                                 { [ "$answered" = cadical ] && grep -q '^open,' "$work/$clock.cadical"; }; }; then
         pkill -TERM -x timeout -P "$other" || true
     fi
     wait "$cadical" || status=$?

@@ -174,8 +174,8 @@ class Comparison:
 
 
 def compare(game, rules, lost_elsewhere=frozenset()):
-    """`lost_elsewhere`: clocks proven lost by other means (a formula of the store),
-    so lost either way."""
+    """`lost_elsewhere`: clocks proven lost by other means (a formula of the
+    store), so lost either way."""
     by_clock = {deal.clock: deal for deal in rules}
     both = lost = maybe = only_game = 0
     matched = 0

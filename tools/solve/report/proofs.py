@@ -3,8 +3,9 @@
 range's CSVs: for each deal the census left open, which formula it was
 given and what CaDiCaL and CryptoMiniSat, run side by side, said of it. The
 first to find the formula satisfiable stops the other, whose answer is then
-"-", and so does CaDiCaL running out of time to CryptoMiniSat. Where CaDiCaL found it unsatisfiable, it solved it once more, writing
-its proof, and kestrune-check-proof checked that proof.
+"-", and so does CaDiCaL running out of time to CryptoMiniSat. Where
+CaDiCaL found it unsatisfiable, it solved it once more, writing its proof,
+and kestrune-check-proof checked that proof.
 
 A deal is proven lost when CaDiCaL found the formula unsatisfiable and its
 proof passed the checker; CryptoMiniSat's answer is a second opinion. A
