@@ -19,6 +19,7 @@
 #   bash scripts/prove-lost.sh range2    # the second range's (docs/data/range2/)
 #   bash scripts/prove-lost.sh census --all
 #
+# A deal that scripts/prove-won.sh has won is not tried.
 # A verdict that store-proofs.csv already holds stays, since more time
 # changes none: a deal whose proof was checked, or one whose formula of the
 # leaving card on top was found satisfiable. A satisfiable formula of the
@@ -195,8 +196,19 @@ decided() {
                                      ($2 == "on-top" && ($3 == "satisfiable" || $5 == "satisfiable")))' "$file"
     done
 }
+# The deals a longer search has won (scripts/prove-won.sh): no formula can
+# decide them, and a row they had stays as it was.
+long_won() {
+    [ ! -s "$data/long-wins.csv" ] || awk -F, '$2 == "winnable" { print $1 }' "$data/long-wins.csv"
+}
 deals=""
 for clock in $(open_deals); do
+    if long_won | grep -qx "$clock"; then
+        [ ! -s "$data/store-proofs.csv" ] ||
+            awk -F, -v c="$clock" '$1 == c' "$data/store-proofs.csv" | tail -n 1 > "$work/$clock.csv"
+        [ -s "$work/$clock.csv" ] || rm -f "$work/$clock.csv"
+        continue
+    fi
     row="$(decided | awk -F, -v c="$clock" '$1 == c' | tail -n 1)"
     if [ -n "$row" ]; then
         echo "$row" > "$work/$clock.csv"
@@ -218,7 +230,7 @@ fi
 
 {
     echo "clock,formula,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
-    for clock in $(open_deals); do cat "$work/$clock.csv"; done
+    for clock in $(open_deals); do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
 } > "$work/store-proofs.csv"
 mv "$work/store-proofs.csv" "$data/store-proofs.csv"
 rm -f "$partial"

@@ -50,6 +50,40 @@ grep -qx "$kept" "$out/data/store-proofs.csv" && [ "$(tail -n +2 "$out/data/stor
 [ -z "$resumed" ] || { grep -qx "$resumed" "$out/data/store-proofs.csv" && [ ! -e "$out/data/store-proofs.partial.csv" ]; } ||
     { echo "census: a second run of prove-lost did not take in an interrupted run's verdict" >&2; exit 1; }
 
+# What is still open searched longer for a win, five seconds a deal: one
+# line a deal in long-wins.csv, each win's line in won/ (the script has
+# played it to the win), and the page written again with them.
+KESTRUNE_WIN_SECONDS=5 KESTRUNE_WIN_MEMORY=200 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-won.sh
+searched=$(tail -n +2 "$out/data/long-wins.csv" | wc -l)
+[ "$searched" -le "$open_deals" ] ||
+    { echo "census: $searched longer searches for $open_deals open deals" >&2; exit 1; }
+for clock in $(awk -F, '$2 == "winnable" { print $1 }' "$out/data/long-wins.csv"); do
+    [ -s "$out/data/won/$clock.replay" ] || { echo "census: clock $clock is won but has no line" >&2; exit 1; }
+done
+grep -q '^| the census | [0-9]* | [0-9]* | [0-9]* | 5 | ' "$out/docs/winnability.md" ||
+    { echo "census: the page does not show the longer searches" >&2; exit 1; }
+# A second run keeps a win, untried (its row marked here by its seconds),
+# takes in one an interrupted run left in long-wins.partial.csv, and
+# searches again a deal left unknown.
+won=$(awk -F, '$2 == "winnable" { print $1 }' "$out/data/long-wins.csv")
+kept=$(echo "$won" | sed -n 1p)
+resumed=$(echo "$won" | sed -n 2p)
+unknown=$(awk -F, '$2 ~ /^unknown/ { print $1; exit }' "$out/data/long-wins.csv")
+[ -z "$kept" ] || sed -i "s/^\($kept,winnable,.*\),5\$/\1,7/" "$out/data/long-wins.csv"
+if [ -n "$resumed" ]; then
+    grep "^$resumed," "$out/data/long-wins.csv" | sed 's/,5$/,9/' > "$out/data/long-wins.partial.csv"
+    sed -i "/^$resumed,/d" "$out/data/long-wins.csv"
+fi
+[ -z "$unknown" ] || sed -i "s/^\($unknown,.*\),5\$/\1,7/" "$out/data/long-wins.csv"
+KESTRUNE_WIN_SECONDS=5 KESTRUNE_WIN_MEMORY=200 KESTRUNE_CENSUS_DATA="$out/data" KESTRUNE_CENSUS_DOCS="$out/docs" bash scripts/prove-won.sh
+[ -z "$kept" ] || { grep -q "^$kept,winnable,.*,7\$" "$out/data/long-wins.csv" && [ -s "$out/data/won/$kept.replay" ]; } ||
+    { echo "census: a second run of prove-won did not keep the first's win" >&2; exit 1; }
+[ -z "$resumed" ] || { grep -q "^$resumed,winnable,.*,9\$" "$out/data/long-wins.csv" &&
+                       [ ! -e "$out/data/long-wins.partial.csv" ]; } ||
+    { echo "census: a second run of prove-won did not take in an interrupted run's win" >&2; exit 1; }
+[ -z "$unknown" ] || grep -q "^$unknown,.*,5\$" "$out/data/long-wins.csv" ||
+    { echo "census: a second run of prove-won did not search again a deal left unknown" >&2; exit 1; }
+
 # Interrupted, a census stops its batch and its load sampler: nothing it
 # started is left running. The processes are told apart by a mark in their
 # environment, which every child inherits.

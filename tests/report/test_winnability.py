@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from census import CensusError, Deal, consecutive_range, read_census, read_lines  # noqa: E402
 from deals import notable, parse_dump  # noqa: E402
 from figures import compare, effort_buckets, narrowed_bounds, share_bounds, tally, wilson  # noqa: E402
+from longwins import HEADER as LONG_WINS_HEADER, read_long_searches  # noqa: E402
 from proofs import HEADER as PROOFS_HEADER, read_store_proofs  # noqa: E402
 import winnability  # noqa: E402
 
@@ -209,12 +210,23 @@ RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 
        "game.wall_s": "2.0", "rules.wall_s": "4.0"}
 
 
-def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None, store_lost=()):
+def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None, store_lost=(), long_wins=None):
     """A range's data folder as scripts/census.sh leaves it: `checks` gives
     the second proof's outcome of some of the lost deals; `proofs`, the lines
     of store-proofs.csv as scripts/prove-lost.sh writes it, and `store_lost`
-    the deals it wrote an end of play for."""
+    the deals it wrote an end of play for; `long_wins`, the lines of
+    long-wins.csv as scripts/prove-won.sh writes it, with a line in won/ for
+    each win."""
     os.makedirs(folder, exist_ok=True)
+    if long_wins is not None:
+        with open(os.path.join(folder, "long-wins.csv"), "w", encoding="utf-8") as file:
+            file.write("\n".join([LONG_WINS_HEADER, *long_wins]) + "\n")
+        os.makedirs(os.path.join(folder, "won"), exist_ok=True)
+        for line in long_wins:
+            clock, verdict = line.split(",")[:2]
+            if verdict == "winnable":
+                with open(os.path.join(folder, "won", f"{clock}.replay"), "w", encoding="utf-8") as file:
+                    file.write(f"clock {clock}\nstart\n")
     if proofs is not None:
         with open(os.path.join(folder, "store-proofs.csv"), "w", encoding="utf-8") as file:
             file.write("\n".join([PROOFS_HEADER, *proofs]) + "\n")
@@ -426,6 +438,73 @@ class StoreProofs(unittest.TestCase):
     def test_a_proof_of_a_deal_outside_the_range_is_refused(self):
         with self.assertRaisesRegex(CensusError, "clock 99, which is not in its census"):
             self.page(["99,store,unsatisfiable,41,unsatisfiable,80,verified,120"])
+
+
+class LongSearches(unittest.TestCase):
+    """The wins of the longer search for wins."""
+
+    def test_malformed_lines_name_their_place(self):
+        cases = [("a field short", "3,winnable,900,41,120", "6 fields"),
+                 ("a batch's field wrong", "3,won,900,41,120,300", "unknown verdict"),
+                 ("a win without its moves", "3,winnable,900,41,0,300", "winning line has moves"),
+                 ("seconds not a number", "3,winnable,900,41,120,long", "whole number"),
+                 ("no time given", "3,unknown_time,900,41,0,0", "some time"),
+                 ("a clock twice", "3,winnable,900,41,120,300\n3,unknown_time,900,41,0,300", "a second time")]
+        for name, lines, why in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "long-wins.csv")
+                with open(path, "w", encoding="utf-8") as file:
+                    file.write(LONG_WINS_HEADER + "\n" + lines + "\n")
+                with self.assertRaisesRegex(CensusError, rf"long-wins.csv:\d+: .*{why}"):
+                    read_long_searches(path)
+
+    def page(self, long_wins, proofs=None, second=None):
+        with tempfile.TemporaryDirectory() as folder:
+            data = os.path.join(folder, "data")
+            write_range(data, *CENSUS, lost=(2, 5), proofs=proofs, long_wins=long_wins)
+            ranges = [winnability.read_range("the census", data)]
+            if second is not None:
+                write_range(os.path.join(data, "range2"), *SECOND, long_wins=second)
+                ranges.append(winnability.read_range("the second range", os.path.join(data, "range2")))
+            path = os.path.join(folder, "docs", "winnability.md")
+            os.makedirs(os.path.dirname(path))
+            winnability.write_report(path, ranges)
+            with open(path, encoding="utf-8") as file:
+                return ranges, file.read()
+
+    def test_a_win_counts_in_both_runs(self):
+        # Clock 3, open in both runs of the census, is won; 12, open in the
+        # second range, stays unknown.
+        (census, second), page = self.page(["3,winnable,5000000,41000,388,300"],
+                                           second=["12,unknown_time,90000000,300000,0,300"])
+        self.assertEqual(census.long_won, {3})
+        self.assertEqual((census.game_bounds.won, census.game_bounds.lost, census.game_bounds.open), (3, 2, 0))
+        self.assertEqual((census.rules_bounds.won, census.rules_bounds.open), (3, 0))
+        self.assertEqual((second.game_bounds.won, second.game_bounds.open), (2, 1))
+        # The census's cost of the game's ending: 3 is won either way now, and
+        # 5 stays open only there, lost by the rules alone.
+        self.assertEqual(compare(census.game, census.rules, census.store_lost, census.long_won).both_won, 3)
+        self.assertIn("| proven winnable, with the other run's wins and the longer search's | 3 | 3 | 2 | 2 |", page)
+        self.assertIn("| the census | 1 | 1 | 0 | 300 | 5 000 000 |", page)
+        self.assertIn("| the second range | 1 | 0 | 1 | 300 | — |", page)
+        self.assertIn("| the census | 3 | 5 000 000 | 41 | 388 | [3.replay](../data/won/3.replay) |", page)
+
+    def test_no_search_says_how_to_run_one(self):
+        _, page = self.page(None)
+        self.assertIn("have not been searched longer for a win: `bash scripts/prove-won.sh`", page)
+        self.assertIn("| proven winnable, with the other run's wins | 2 | 2 |", page)
+
+    def test_a_win_that_a_proof_loses_is_refused(self):
+        cases = [("a loss the search proved", ["2,winnable,900,41,120,300"], None),
+                 ("a loss a formula proved", ["3,winnable,900,41,120,300"],
+                  ["3,on-top,unsatisfiable,41,unsatisfiable,80,verified,120"])]
+        for name, long_wins, proofs in cases:
+            with self.subTest(name), self.assertRaisesRegex(CensusError, "won by the longer search and proven lost"):
+                self.page(long_wins, proofs)
+
+    def test_a_win_outside_the_range_is_refused(self):
+        with self.assertRaisesRegex(CensusError, "long-wins.csv has clock 99, which is not in its census"):
+            self.page(["99,winnable,900,41,120,300"])
 
 
 try:

@@ -99,7 +99,7 @@ class Bounds:
         return share_bounds(self.won, self.open, self.deals)
 
 
-def narrowed_bounds(game, rules, lost_elsewhere=frozenset()):
+def narrowed_bounds(game, rules, lost_elsewhere=frozenset(), won_elsewhere=frozenset()):
     """Bounds under the game's ending and under the rules alone, each run
     narrowed by the other's verdicts.
 
@@ -107,9 +107,10 @@ def narrowed_bounds(game, rules, lost_elsewhere=frozenset()):
     game wins by the rules alone, and a deal the rules alone lose is lost in
     the game. A deal in only one of the runs counts in that one alone.
     `lost_elsewhere` are clocks proven lost under the rules alone by other
-    means (the formula of the store alone): lost in both.
+    means (a formula of the store): lost in both. `won_elsewhere` are clocks
+    won in the game by other means (a longer search): won in both.
     """
-    won_game = {d.clock for d in game if d.won}
+    won_game = {d.clock for d in game if d.won} | (set(won_elsewhere) & {d.clock for d in game})
     lost_game = {d.clock for d in game if d.verdict == NOT_WINNABLE}
     won_rules = {d.clock for d in rules if d.won}
     lost_rules = {d.clock for d in rules if d.verdict == NOT_WINNABLE}
@@ -173,9 +174,10 @@ class Comparison:
         return share_bounds(self.lost_to_ending, self.maybe_lost_to_ending, self.deals)
 
 
-def compare(game, rules, lost_elsewhere=frozenset()):
+def compare(game, rules, lost_elsewhere=frozenset(), won_elsewhere=frozenset()):
     """`lost_elsewhere`: clocks proven lost by other means (a formula of the
-    store), so lost either way."""
+    store), so lost either way; `won_elsewhere`: clocks won in the game by
+    other means (a longer search), so won either way."""
     by_clock = {deal.clock: deal for deal in rules}
     both = lost = maybe = only_game = 0
     matched = 0
@@ -184,7 +186,8 @@ def compare(game, rules, lost_elsewhere=frozenset()):
         if other is None:
             continue
         matched += 1
-        if deal.won and other.won:
+        won_in_game = deal.won or deal.clock in won_elsewhere
+        if won_in_game and (other.won or deal.clock in won_elsewhere):
             both += 1
         elif deal.won and other.verdict == NOT_WINNABLE:
             only_game += 1

@@ -8,9 +8,10 @@ Reads docs/data/game.csv (the game's own ending), docs/data/rules-only.csv
 (the same deals with --rules-only) and docs/data/run.txt (what was run and on
 what, as scripts/census.sh records it), the same three files of the second
 range in docs/data/range2/ when that has been run, the end of play of
-each deal proven lost in lost/CLOCK.replay beside its range's CSVs, and
+each deal proven lost in lost/CLOCK.replay beside its range's CSVs,
 store-proofs.csv and store-lost/CLOCK.replay beside them where
-scripts/prove-lost.sh has run.
+scripts/prove-lost.sh has run, and long-wins.csv and won/CLOCK.replay where
+scripts/prove-won.sh has.
 Everything in the report is computed here from those files; nothing is typed
 in by hand.
 """
@@ -25,6 +26,7 @@ sys.dont_write_bytecode = True
 from census import CensusError, NOT_WINNABLE, UNKNOWN, consecutive_range, read_census  # noqa: E402
 from deals import layout, notable  # noqa: E402
 from figures import compare, effort_buckets, narrowed_bounds, tally  # noqa: E402
+from longwins import read_long_searches  # noqa: E402
 from proofs import FORMULAS, UNSATISFIABLE, read_store_proofs  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
@@ -42,6 +44,7 @@ class Range:
     rules: list
     info: dict
     store_proofs: dict = field(default_factory=dict)  # clock: StoreProof
+    long_searches: dict = field(default_factory=dict)  # clock: LongSearch
 
     def __post_init__(self):
         self.first, self.last = consecutive_range(self.game)
@@ -50,11 +53,20 @@ class Range:
             raise CensusError(f"{self.title}: the game's run holds clocks {self.first} to {self.last}, "
                               f"the rules-only run {rules_range[0]} to {rules_range[1]}")
         self.game_tally, self.rules_tally = tally(self.game), tally(self.rules)
-        strays = sorted(set(self.store_proofs) - {d.clock for d in self.game})
-        if strays:
-            raise CensusError(f"{self.title}: store-proofs.csv has clock {strays[0]}, which is not in its census")
+        clocks = {d.clock for d in self.game}
+        for name, rows in (("store-proofs.csv", self.store_proofs), ("long-wins.csv", self.long_searches)):
+            strays = sorted(set(rows) - clocks)
+            if strays:
+                raise CensusError(f"{self.title}: {name} has clock {strays[0]}, which is not in its census")
         self.store_lost = {clock for clock, proof in self.store_proofs.items() if proof.lost}
-        self.game_bounds, self.rules_bounds = narrowed_bounds(self.game, self.rules, self.store_lost)
+        self.long_won = {clock for clock, search in self.long_searches.items() if search.deal.won}
+        # A line that plays to the win and a proof of loss cannot both stand:
+        # one of the two tools is wrong, and the page must not average them.
+        searched_lost = {d.clock for d in (*self.game, *self.rules) if d.verdict == NOT_WINNABLE}
+        both = sorted(self.long_won & (self.store_lost | searched_lost))
+        if both:
+            raise CensusError(f"{self.title}: clock {both[0]} is won by the longer search and proven lost")
+        self.game_bounds, self.rules_bounds = narrowed_bounds(self.game, self.rules, self.store_lost, self.long_won)
 
     @property
     def clocks(self):
@@ -65,7 +77,8 @@ def read_range(title, folder):
     return Range(title, folder, read_census([os.path.join(folder, "game.csv")]),
                  read_census([os.path.join(folder, "rules-only.csv")]),
                  read_run_info(os.path.join(folder, "run.txt")),
-                 read_store_proofs(os.path.join(folder, "store-proofs.csv")))
+                 read_store_proofs(os.path.join(folder, "store-proofs.csv")),
+                 read_long_searches(os.path.join(folder, "long-wins.csv")))
 
 
 def read_run_info(path):
@@ -162,7 +175,8 @@ def figures_table(ranges):
         rows.append((f"unknown, out of {kind.removeprefix('unknown_')}",
                      cells(lambda r, k, t, b, w, kind=kind: number(t.unknown[kind]))))
     rows += [
-        ("proven winnable, with the other run's wins", cells(lambda r, k, t, b, w: number(b.won))),
+        ("proven winnable, with the other run's wins" + (" and the longer search's" if any(
+            r.long_won for r in ranges) else ""), cells(lambda r, k, t, b, w: number(b.won))),
         ("proven lost, with the other run's losses", cells(lambda r, k, t, b, w: number(b.lost))),
         ("share of these deals winnable: proven won to not proven lost",
          cells(lambda r, k, t, b, w: interval(b.proven))),
@@ -200,9 +214,11 @@ def targets(r):
     text = (f"Targets on {r.title}: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} "
             f"for 10 000 here: {'met' if per_10k < 600 else 'missed'}); at most 0.05 % unknown "
             f"({percent(unknown_share)}: {'met' if unknown_share <= UNKNOWN_TARGET else 'missed'}).")
-    if r.store_proofs:
+    if r.store_proofs or r.long_searches:
         still_open = r.game_bounds.open / r.game_bounds.deals
-        text += (f" With the losses the rules alone and the formulas of the store prove, {number(r.game_bounds.open)} "
+        losses = "the losses the rules alone" + (" and the formulas of the store" if r.store_proofs else "") + " prove"
+        settled = f"the wins of the longer search and {losses}" if r.long_searches else losses
+        text += (f" With {settled}, {number(r.game_bounds.open)} "
                  f"stay open ({percent(still_open)}: {'met' if still_open <= UNKNOWN_TARGET else 'missed'}).")
     return text
 
@@ -335,6 +351,41 @@ def lost_section(ranges, page_folder):
             *rows]
 
 
+def long_search_section(ranges, page_folder):
+    """What the longer search for wins made of each range's open deals."""
+    tried = [r for r in ranges if r.long_searches]
+    if not tried:
+        return ["The deals left open have not been searched longer for a win: `bash scripts/prove-won.sh` "
+                "(and `bash scripts/prove-won.sh range2`) does that."]
+    given = sorted({s.seconds for r in tried for s in r.long_searches.values()})
+    lines = [
+        "A deal the census leaves open is searched once more for a win by `bash scripts/prove-won.sh`: the "
+        "solver with a budget of time instead of positions (`kestrune-solve --clock N --nodes 4000000000 "
+        f"--time {'/'.join(map(str, given))} --memory MB --no-classes`, 1 500 MB unless `KESTRUNE_WIN_MEMORY` "
+        "says otherwise), so that its attempts go on past the tenth with the rankings that differ. A win counts only "
+        "once its line has played to the win through the game in `kestrune-replay`; the line is "
+        "`won/CLOCK.replay` beside the range's CSVs, and `kestrune-replay < FILE` plays it again. A deal left "
+        "unknown is searched again by the next run of the script, a deal won keeps its line.",
+        "",
+        "| range | open deals searched | won | still unknown | seconds each | most positions to a win |",
+        "|---|---:|---:|---:|---:|---:|"]
+    for r in tried:
+        searches = r.long_searches.values()
+        won = [s.deal for s in searches if s.deal.won]
+        lines.append(f"| {r.title} | {number(len(searches))} | {number(len(won))} | "
+                     f"{number(sum(not s.deal.decided for s in searches))} | "
+                     f"{', '.join(map(str, sorted({s.seconds for s in searches})))} | "
+                     f"{number(max(d.nodes for d in won)) if won else '—'} |")
+    lines += ["", "| range | clock | positions | s | moves | line |", "|---|---:|---:|---:|---:|---|"]
+    for r in tried:
+        for clock in sorted(r.long_won):
+            deal = r.long_searches[clock].deal
+            line = end_of_play(os.path.join(r.folder, "won", f"{clock}.replay"), page_folder)
+            lines.append(f"| {r.title} | {clock} | {number(deal.nodes)} | {number(round(deal.ms / 1000))} | "
+                         f"{deal.length} | {line} |")
+    return lines
+
+
 def store_section(ranges):
     """What the formulas of the store made of each range's open deals."""
     tried = [r for r in ranges if r.store_proofs]
@@ -392,7 +443,7 @@ def write_report(path, ranges, replay=None):
     census = ranges[0]
     game, rules, info = census.game, census.rules, census.info
     first, last = census.first, census.last
-    paired = compare(game, rules, census.store_lost)
+    paired = compare(game, rules, census.store_lost, census.long_won)
     cost_low, cost_high = paired.cost_interval
     page_folder = os.path.dirname(os.path.abspath(path))
 
@@ -465,6 +516,10 @@ def write_report(path, ranges, replay=None):
         "deals took one by one, so it exceeds the wall time when the workers run side by side.",
         "",
         *(line for r in ranges for line in (targets(r), "")),
+        "## Deals won by a longer search",
+        "",
+        *long_search_section(ranges, page_folder),
+        "",
         "## Deals proven lost",
         "",
         *lost_section(ranges, page_folder),
@@ -484,7 +539,7 @@ def write_report(path, ranges, replay=None):
         "(95 % Wilson bounds, the unknown ones counted out and in).",
     ]
     for other in ranges[1:]:
-        more = compare(other.game, other.rules, other.store_lost)
+        more = compare(other.game, other.rules, other.store_lost, other.long_won)
         low, high = more.cost_interval
         text += ["", f"On {other.title}: {number(more.lost_to_ending)} of {number(more.deals)} won by the rules "
                  f"alone but not in the game, {number(more.maybe_lost_to_ending)} open; between {percent(low)} "
@@ -531,7 +586,7 @@ def write_report(path, ranges, replay=None):
         "solver's batch output sorted by clock: `clock,verdict,nodes,ms,length`, one line a deal, and a "
         "last column `classes` where the solver gives it; `lost/CLOCK.replay` beside them is the end of "
         "play of each deal proven lost by a search, `store-lost/CLOCK.replay` of each proven lost by a "
-        "formula.",
+        "formula, `won/CLOCK.replay` the line of each won by the longer search.",
         "",
     ]
     with open(path, "w", encoding="utf-8") as file:

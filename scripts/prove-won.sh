@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Searches longer for a win on each deal a census run left open (not
+# winnable in the game, not proven lost there, by the rules alone or by a
+# formula of the store): kestrune-solve with a budget of time instead of the
+# default's positions, so that the attempts go on past the tenth with the
+# rankings that differ. A win is kept only where its line plays to the win
+# through the game in kestrune-replay. Writes long-wins.csv beside the
+# range's CSVs, and each winning line in won/CLOCK.replay, which
+# tools/solve/report/winnability.py reads with them; then writes the report
+# again.
+#
+#   bash scripts/prove-won.sh            # the census's open deals (docs/data/)
+#   bash scripts/prove-won.sh range2     # the second range's (docs/data/range2/)
+#   bash scripts/prove-won.sh census --all
+#
+# A win that long-wins.csv already holds stays, and its line is played again;
+# the deals left unknown are searched again, and every open deal with --all.
+#
+# KESTRUNE_WIN_SECONDS (300) is each deal's wall time, KESTRUNE_WIN_MEMORY
+# (1500) its memory in MB, KESTRUNE_WIN_JOBS (the cores, or fewer where the
+# free memory holds fewer searches) the deals searched at once;
+# KESTRUNE_CENSUS_DATA and KESTRUNE_CENSUS_DOCS as for scripts/census.sh. The search is the solver's own with
+# `--nodes 4000000000 --time SECONDS --memory MB --no-classes`: the class
+# search is left out, since a loss is the formulas' work (prove-lost.sh).
+#
+# The CSV's columns: those of a batch (clock,verdict,nodes,ms,length), then
+# the seconds the search was given.
+# Interrupted, it stops every search it started; the rows of the deals it
+# finished stay in long-wins.partial.csv, and their lines in won/, which the
+# next run takes in.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+range="${1:-census}"
+again=all
+case "${2:-}" in
+    --all) ;;
+    "") again=undecided ;;
+    *) echo "prove-won: unknown option '$2' (--all)" >&2; exit 2 ;;
+esac
+data_root="${KESTRUNE_CENSUS_DATA:-docs/data}"
+case "$range" in
+    census) data="$data_root" ;;
+    range2) data="$data_root/range2" ;;
+    *) echo "prove-won: unknown range '$range' (census or range2)" >&2; exit 2 ;;
+esac
+seconds="${KESTRUNE_WIN_SECONDS:-300}"
+memory="${KESTRUNE_WIN_MEMORY:-1500}"
+# As many deals at once as there are cores and the free memory holds.
+fits=$(( $(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo) / memory ))
+jobs="${KESTRUNE_WIN_JOBS:-$(( fits < $(nproc) ? (fits > 0 ? fits : 1) : $(nproc) ))}"
+docs="${KESTRUNE_CENSUS_DOCS:-docs}"
+[ -s "$data/game.csv" ] || { echo "prove-won: no $data/game.csv: run scripts/census.sh $range first" >&2; exit 2; }
+partial="$data/long-wins.partial.csv"
+[ "$again" = undecided ] || rm -f "$partial"
+
+bash scripts/install-deps.sh
+cmake --preset census >/dev/null
+cmake --build build-census --target kestrune-solve kestrune-replay
+mkdir -p build-census
+work="$(mktemp -d "build-census/won-$range.XXXXXX")"
+pool=""
+stop() {
+    [ -z "$pool" ] || kill -- -"$pool" 2>/dev/null || true
+    [ -z "$pool" ] || wait "$pool" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# The deals open in the game: neither won there nor lost there, under the
+# rules alone, or by a formula whose proof was checked.
+open_deals() {
+    local proofs="$data/store-proofs.csv"
+    [ -s "$proofs" ] || proofs=/dev/null
+    awk -F, 'FNR > 1 && FILENAME ~ /game.csv$/ && $2 != "winnable" { open[$1] = 1 }
+             FNR > 1 && FILENAME ~ /(game|rules-only).csv$/ && $2 == "not_winnable" { lost[$1] = 1 }
+             FNR > 1 && FILENAME !~ /(game|rules-only).csv$/ && $7 == "verified" { lost[$1] = 1 }
+             END { for (c in open) if (!(c in lost)) print c }' "$data/game.csv" "$data/rules-only.csv" "$proofs" |
+        sort -n
+}
+
+win='message Поздравляем !!! Пасьянс успешно сошелся!'
+
+# One deal: its row into the partial CSV, its line into won/ if it is won.
+search() {
+    local clock="$1" out="$work/$1.out" err="$work/$1.err" status=0 verdict summary
+    build-census/tools/solve/kestrune-solve --clock "$clock" --nodes 4000000000 --time "$seconds" \
+        --memory "$memory" --no-classes > "$out" 2> "$err" || status=$?
+    case "$status" in
+        0|1|3) ;;
+        *) echo "prove-won: clock $clock ended the solver with status $status: $(tail -n 1 "$err")" >&2; return 1 ;;
+    esac
+    # "winnable: N positions in M ms, a line of L moves", or the same with
+    # "unknown (nodes)" and no line.
+    summary="$(tail -n 1 "$err")"
+    verdict="$(head -n 1 "$out" | sed 's/ (/_/; s/)$//; s/ /_/')"
+    local nodes ms length=0
+    nodes="$(echo "$summary" | sed -n 's/^[^:]*: \([0-9]*\) positions in .*/\1/p')"
+    ms="$(echo "$summary" | sed -n 's/.* positions in \([0-9]*\) ms.*/\1/p')"
+    [ -n "$nodes" ] && [ -n "$ms" ] || { echo "prove-won: clock $clock: unreadable summary: $summary" >&2; return 1; }
+    if [ "$verdict" = winnable ]; then
+        length="$(echo "$summary" | sed -n 's/.*, a line of \([0-9]*\) moves.*/\1/p')"
+        # Straight beside the CSVs, so that an interrupted run keeps it with
+        # its row in the partial CSV.
+        tail -n +2 "$out" > "$won/$clock.replay.part"
+        mv "$won/$clock.replay.part" "$won/$clock.replay"
+    fi
+    rm -f "$out" "$err"
+    local row="$clock,$verdict,$nodes,$ms,$length,$seconds"
+    echo "$row" > "$work/$clock.csv"
+    # One short line, appended whole, whichever deal ends beside it.
+    echo "$row" >> "$partial"
+    echo "$clock: $verdict after $nodes positions, $ms ms" >&2
+}
+export -f search
+won="$data/won"
+export work seconds memory partial won
+
+# The rows of long-wins.csv, and of an interrupted run's, whose verdict
+# stands: every decided one.
+decided() {
+    [ "$again" = undecided ] || return 0
+    local file
+    for file in "$data/long-wins.csv" "$partial"; do
+        [ ! -s "$file" ] || awk -F, '$1 != "clock" && ($2 == "winnable" || $2 == "not_winnable")' "$file"
+    done
+}
+mkdir -p "$won"
+deals=""
+for clock in $(open_deals); do
+    row="$(decided | awk -F, -v c="$clock" '$1 == c' | tail -n 1)"
+    if [ -n "$row" ]; then
+        echo "$row" > "$work/$clock.csv"
+    else
+        deals="$deals$clock"$'\n'
+    fi
+done
+echo "== $range: $(echo "$deals" | grep -c . || true) open deals to search ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s and $memory MB each, $jobs deals at once"
+# The searches run in a process group of their own, which an interruption
+# stops as one.
+if [ -n "$deals" ]; then
+    printf %s "$deals" | setsid xargs -P "$jobs" -I{} bash -c 'search "$1"' _ {} &
+    pool=$!
+    status=0
+    wait "$pool" || status=$?
+    pool=""
+    [ "$status" -eq 0 ] || { echo "prove-won: a search failed (status $status)" >&2; exit 1; }
+fi
+
+# Every line kept, old or new, must play to the win through the game: a
+# line that does not is a fault of the solver, and fails the run.
+for clock in $(cat "$work"/*.csv 2>/dev/null | awk -F, '$2 == "winnable" { print $1 }'); do
+    line="$won/$clock.replay"
+    [ -s "$line" ] || { echo "prove-won: clock $clock is won but has no won/$clock.replay" >&2; exit 1; }
+    build-census/tools/replay/kestrune-replay < "$line" 2>&1 | grep -qxF "$win" ||
+        { echo "prove-won: the line of clock $clock does not play to the win" >&2; exit 1; }
+done
+
+{
+    echo "clock,verdict,nodes,ms,length,seconds"
+    for clock in $(open_deals); do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
+} > "$work/long-wins.csv"
+mv "$work/long-wins.csv" "$data/long-wins.csv"
+rm -f "$partial"
+# Only the lines of the wins the CSV holds stay.
+for line in "$won"/*; do
+    [ -e "$line" ] || continue
+    clock="$(basename "$line" .replay)"
+    awk -F, -v c="$clock" '$1 == c && $2 == "winnable" { found = 1 } END { exit !found }' "$data/long-wins.csv" ||
+        rm -f "$line"
+done
+echo "== $data/long-wins.csv: $(grep -c ',winnable,' "$data/long-wins.csv" || true) won"
+
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+"$python" -B tools/solve/report/winnability.py --data "$data_root" --out "$docs" --replay build-census/tools/replay/kestrune-replay
