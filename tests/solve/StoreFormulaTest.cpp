@@ -63,28 +63,41 @@ std::optional<bool> satisfiable(const StoreFormula& formula, const std::vector<i
     return std::nullopt;
 }
 
+// A card taken off the store: which of the formula's, and how many cards of
+// the deck had been dealt by then.
+struct Leaving {
+    int item;
+    int dealt;
+};
+
 // The order in which a line takes the formula's cards off the store.
-std::vector<int> orderOfLeaving(const StoreFormula& formula, const DealCards& deal, const CompactState& start,
-                                const std::vector<Move>& line)
+std::vector<Leaving> orderOfLeaving(const StoreFormula& formula, const DealCards& deal, const CompactState& start,
+                                    const std::vector<Move>& line)
 {
     std::array<int, DealCards::MaxFeed> itemOfSlot{};
     for (std::size_t item = 0; item < formula.slots.size(); ++item)
         itemOfSlot[static_cast<std::size_t>(formula.slots[item])] = static_cast<int>(item);
-    std::vector<int> order;
+    std::vector<Leaving> order;
     CompactPosition position(deal, start);
     for (const Move move : line) {
         if (move.from == PlaceOfStore)
-            order.push_back(itemOfSlot[static_cast<std::size_t>(position.storeSlot())]);
+            order.push_back({itemOfSlot[static_cast<std::size_t>(position.storeSlot())], position.state().fed - start.fed});
         position.play(move);
     }
     return order;
 }
 
-std::vector<int> unitsOf(const StoreFormula& formula, const std::vector<int>& order)
+// The clauses of one that fix this order in the formula: each card's counts
+// of cards dealt before and after it leaves.
+std::vector<int> unitsOf(const StoreFormula& formula, const std::vector<Leaving>& order)
 {
     std::vector<int> units;
-    for (std::size_t place = 0; place < order.size(); ++place)
-        units.push_back(formula.leaves(order[place], static_cast<int>(place)));
+    for (const Leaving leaving : order) {
+        const auto& left = formula.leftBy[static_cast<std::size_t>(leaving.item)];
+        for (std::size_t dealt = 0; dealt < left.size(); ++dealt)
+            if (left[dealt] != StoreFormula::Always && left[dealt] != StoreFormula::Never)
+                units.push_back(static_cast<int>(dealt) >= leaving.dealt ? left[dealt] : -left[dealt]);
+    }
     return units;
 }
 
@@ -104,12 +117,13 @@ TEST(StoreFormulaTest, TakesTheOrderOfAWinningLine)
             SCOPED_TRACE(rules.leavingCardOnTop ? "the leaving card on top" : "the store alone");
             StoreFormula formula;
             ASSERT_FALSE(storeFormula(deal.deal, deal.start, formula, rules)) << clock;
-            const std::vector<int> order = orderOfLeaving(formula, deal.deal, deal.start, result.line);
+            const std::vector<Leaving> order = orderOfLeaving(formula, deal.deal, deal.start, result.line);
             ASSERT_EQ(order.size(), formula.cards.size()) << clock << ": a win takes every card off the store";
             EXPECT_EQ(satisfiable(formula, unitsOf(formula, order)), true) << clock;
-            // The first three dealt leaving third first, then first, then
-            // second: the second lay on the first, so no stack gives that.
-            EXPECT_EQ(satisfiable(formula, unitsOf(formula, {2, 0, 1})), false) << clock;
+            // The first card dealt leaving once the third is dealt, the
+            // second still on it: no stack gives that.
+            EXPECT_EQ(satisfiable(formula, {-formula.leftBy[0][2], formula.leftBy[0][3], -formula.leftBy[1][3]}), false)
+                << clock;
         }
     }
 }
@@ -253,6 +267,7 @@ TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
         if (storeAlone.size() > 50) // the search over states would take long
             continue;
         const bool expected = storeAlone.canEmpty();
+        const bool expectedOnTop = StoreAloneSearch(late.deal, late.start, true).canEmpty();
         StoreFormula withoutSafeCards;
         ASSERT_FALSE(storeFormula(late.deal, late.start, withoutSafeCards, {.safeCardsLeaveAtOnce = false})) << clock;
         EXPECT_EQ(satisfiable(withoutSafeCards), expected) << "clock " << clock << ", safe cards left alone";
@@ -262,7 +277,6 @@ TEST(StoreFormulaTest, SaysWhatTheStoreAloneSaysLateInRealDeals)
         ASSERT_TRUE(got) << clock;
         EXPECT_EQ(*got, expected) << "clock " << clock;
 
-        const bool expectedOnTop = StoreAloneSearch(late.deal, late.start, true).canEmpty();
         StoreFormula onTop;
         ASSERT_FALSE(storeFormula(late.deal, late.start, onTop, {.leavingCardOnTop = true})) << clock;
         const std::optional<bool> gotOnTop = satisfiable(onTop);
@@ -349,9 +363,10 @@ TEST(StoreFormulaTest, AcesLeaveAtOnceBesideTheCardOnTop)
         StoreFormula without;
         ASSERT_FALSE(storeFormula(layout.deal, layout.state, without,
                                   {.safeCardsLeaveAtOnce = false, .leavingCardOnTop = true}));
-        // The second card dealt leaves first, then the first.
-        EXPECT_EQ(satisfiable(with, unitsOf(with, {1, 0})), c.withTheRule);
-        EXPECT_EQ(satisfiable(without, unitsOf(without, {1, 0})), true);
+        // Both dealt, then the second leaves first, then the first.
+        const std::vector<Leaving> order{{1, 2}, {0, 2}};
+        EXPECT_EQ(satisfiable(with, unitsOf(with, order)), c.withTheRule);
+        EXPECT_EQ(satisfiable(without, unitsOf(without, order)), true);
     }
 }
 

@@ -50,8 +50,7 @@ Proof:
                    leave the store keeps the rest a position of the game; a
                    SAT solver's "unsatisfiable" proves the deal lost
   --on-top         with --store-formula: the card that leaves the store lies
-                   on top of a pile, as in the game (a tighter formula, and a
-                   harder one for a solver)
+                   on top of a pile, as in the game (a tighter formula)
   --end-of-play    left open (status 3), print after the verdict, as for a
                    loss, a line to the first position the class search met
                    where no move at all is left: the end of play of a deal

@@ -134,9 +134,10 @@ std::pair<int, int> copiesOut(Builder& f, int atStart, const std::vector<int>& l
     return {f.anyOf(left), left.size() == 2 ? f.allOf(left) : Builder::False};
 }
 
-// After the first `t` cards have left, the cards out split into aces-row
-// piles and at most twelve runs; with `leavingNow` (the variables that say a
-// card of each kind was the t-th to leave), the t-th lies on top of a pile
+// As a card leaves, the cards out (`leftByThen`, for each kind the literals
+// that say a copy has left) split into aces-row piles and at most twelve
+// runs; with `leavingNow` (for each kind, the literals that say the card
+// leaving is of it), that card lies on top of a pile
 // (StoreFormulaRules::leavingCardOnTop).
 void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
                   const std::array<std::vector<int>, CardKinds>& leftByThen,
@@ -239,54 +240,79 @@ void fitsTheTable(Builder& f, const std::array<int, CardKinds>& outAtStart,
     f.atMost(runs, WorkZonePiles);
 }
 
-// A card dealt where it is safe for the cards then out leaves before the
-// next card is dealt (StoreFormulaRules).
-void safeCardsLeaveAtOnce(Builder& f, const std::vector<Card>& cards, const std::array<int, CardKinds>& outAtStart,
-                          std::size_t firstInDeck, const std::vector<std::vector<int>>& before)
+// The order by counts of cards dealt (StoreFormula), and the rules of the
+// formula on it. `onStore` cards lie on the store at the start.
+void orderByDealtCounts(Builder& f, StoreFormula& formula, std::size_t onStore, const std::array<int, CardKinds>& out,
+                        StoreFormulaRules rules)
 {
-    const std::size_t n = cards.size();
-    // aheadOf[l][x]: card l leaves before every card from x on, so it is out
-    // when x is dealt, if x is dealt only once a card from x on must leave.
-    std::vector<std::vector<int>> aheadOf(n, std::vector<int>(n + 1, Builder::True));
-    for (std::size_t l = 0; l < n; ++l)
-        for (std::size_t x = n; x-- > l + 1;)
-            aheadOf[l][x] = f.allOf({before[l][x], aheadOf[l][x + 1]});
-    for (std::size_t x = firstInDeck; x < n; ++x) {
-        const Card card = cards[x];
-        // out[r][c]: at least c + 1 copies of rank r of the suit are out.
-        std::array<std::array<int, 2>, RankCount> out{};
-        for (int rank = 0; rank < RankCount; ++rank) {
-            const int kind = card.suit * RankCount + rank;
-            std::vector<int> copies;
-            for (std::size_t l = 0; l < x; ++l)
-                if (kindOf(cards[l]) == kind)
-                    copies.push_back(aheadOf[l][x]);
-            auto& atLeast = out[static_cast<std::size_t>(rank)];
-            std::tie(atLeast[0], atLeast[1]) = copiesOut(f, outAtStart[static_cast<std::size_t>(kind)], copies);
-        }
-        std::vector<int> safeAt;
-        for (const SuitCounts& least : leastSafeCounts(card.rank)) {
-            std::vector<int> reached;
-            for (std::size_t rank = 0; rank < RankCount; ++rank)
-                if (least[rank] > 0)
-                    reached.push_back(out[rank][least[rank] - 1u]);
-            safeAt.push_back(f.allOf(reached));
-        }
-        const int safe = f.anyOf(safeAt);
-        for (std::size_t y = x + 1; y < n; ++y)
-            f.add({-safe, before[x][y]});
+    static_assert(StoreFormula::Always == Builder::True && StoreFormula::Never == Builder::False);
+    const std::size_t n = formula.cards.size();
+    const std::size_t deals = n - onStore;
+    // The count of cards dealt from which card x lies on the store.
+    const auto dealtAt = [onStore](std::size_t x) { return x < onStore ? std::size_t{0} : x - onStore + 1; };
+    auto& left = formula.leftBy;
+    left.assign(n, std::vector<int>(deals + 1, Builder::False));
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t b = dealtAt(x); b < deals; ++b)
+            left[x][b] = f.variable();
+        left[x][deals] = Builder::True; // a win empties the store
     }
-}
+    // Card x had left when the count reached b, before the next deal.
+    const auto leftBefore = [&left](std::size_t x, std::size_t b) { return b == 0 ? Builder::False : left[x][b - 1]; };
+    for (std::size_t x = 0; x < n; ++x)
+        for (std::size_t b = dealtAt(x); b < deals; ++b)
+            f.add({-left[x][b], left[x][b + 1]});
+    // The stack: a card dealt onto x while x is there leaves first, at the
+    // same count at the latest.
+    for (std::size_t x = 0; x < n; ++x)
+        for (std::size_t y = x + 1; y < n; ++y)
+            for (std::size_t b = dealtAt(y); b < deals; ++b)
+                f.add({-left[x][b], leftBefore(x, b), left[y][b]});
 
-// An ace dealt leaves before the next card is dealt: the rule of safe cards
-// that holds beside the leaving card on top (StoreFormulaRules).
-void acesLeaveAtOnce(Builder& f, const std::vector<Card>& cards, std::size_t firstInDeck,
-                     const std::vector<std::vector<int>>& before)
-{
-    for (std::size_t x = firstInDeck; x < cards.size(); ++x)
-        if (cards[x].rank == 0)
-            for (std::size_t y = x + 1; y < cards.size(); ++y)
-                f.add({before[x][y]});
+    if (rules.safeCardsLeaveAtOnce && rules.leavingCardOnTop) {
+        for (std::size_t x = onStore; x < n; ++x)
+            if (formula.cards[x].rank == 0)
+                f.add({left[x][dealtAt(x)]});
+    } else if (rules.safeCardsLeaveAtOnce) {
+        for (std::size_t x = onStore; x < n; ++x) {
+            const Card card = formula.cards[x];
+            // out[r][c]: at least c + 1 copies of rank r of the suit are out
+            // as x is dealt.
+            std::array<std::array<int, 2>, RankCount> outThen{};
+            for (int rank = 0; rank < RankCount; ++rank) {
+                const int kind = card.suit * RankCount + rank;
+                std::vector<int> copies;
+                for (std::size_t l = 0; l < x; ++l)
+                    if (kindOf(formula.cards[l]) == kind)
+                        copies.push_back(leftBefore(l, dealtAt(x)));
+                auto& atLeast = outThen[static_cast<std::size_t>(rank)];
+                std::tie(atLeast[0], atLeast[1]) = copiesOut(f, out[static_cast<std::size_t>(kind)], copies);
+            }
+            std::vector<int> safeAt;
+            for (const SuitCounts& least : leastSafeCounts(card.rank)) {
+                std::vector<int> reached;
+                for (std::size_t rank = 0; rank < RankCount; ++rank)
+                    if (least[rank] > 0)
+                        reached.push_back(outThen[rank][least[rank] - 1u]);
+                safeAt.push_back(f.allOf(reached));
+            }
+            f.add({-f.anyOf(safeAt), left[x][dealtAt(x)]});
+        }
+    }
+
+    // The table as each card leaves: the cards dealt before it that had left
+    // before it was dealt, and those dealt after it while it was still there.
+    for (std::size_t x = 0; x < n; ++x) {
+        std::array<std::vector<int>, CardKinds> leftByThen;
+        std::array<std::vector<int>, CardKinds> leavingNow;
+        for (std::size_t z = 0; z < n; ++z) {
+            const int outThen = z == x ? Builder::True : z < x ? leftBefore(z, dealtAt(x)) : -leftBefore(x, dealtAt(z));
+            leftByThen[static_cast<std::size_t>(kindOf(formula.cards[z]))].push_back(outThen);
+        }
+        if (rules.leavingCardOnTop)
+            leavingNow[static_cast<std::size_t>(kindOf(formula.cards[x]))].push_back(Builder::True);
+        fitsTheTable(f, out, leftByThen, leavingNow);
+    }
 }
 
 } // namespace
@@ -306,13 +332,13 @@ std::optional<std::string> storeFormula(const DealCards& deal, const CompactStat
         for (int index = 0; index < position.height(WorkZone, pile); ++index)
             ++out[static_cast<std::size_t>(kindOf(position.workCardAt(pile, index)))];
     }
-    std::vector<int> onStore; // items, bottom to top
+    std::size_t onStore = 0; // the first cards, which lie on the store already
     std::array<int, CardKinds> total = out;
     for (int slot = 0; slot < deal.feedSize; ++slot) {
         if (!state.stillToLeave(slot))
             continue;
         if (slot < state.fed)
-            onStore.push_back(static_cast<int>(formula.cards.size()));
+            ++onStore;
         const Card card = deal.feed[static_cast<std::size_t>(slot)];
         formula.cards.push_back(card);
         formula.slots.push_back(slot);
@@ -325,81 +351,23 @@ std::optional<std::string> storeFormula(const DealCards& deal, const CompactStat
         }
 
     Builder f(formula.cnf);
-    const int n = static_cast<int>(formula.cards.size());
-    const auto un = static_cast<std::size_t>(n);
-    // The order of leaving, a permutation: leaves(x, k) first, so that its
-    // numbers are the ones StoreFormula::leaves gives.
-    for (int v = 0; v < n * n; ++v)
-        f.variable();
-    for (int x = 0; x < n; ++x) {
-        std::vector<int> row;
-        std::vector<int> column;
-        for (int k = 0; k < n; ++k) {
-            row.push_back(formula.leaves(x, k));
-            column.push_back(formula.leaves(k, x));
-        }
-        f.exactlyOne(row);
-        f.exactlyOne(column);
-    }
-    // gone[x][t]: card x is among the first t to leave.
-    std::vector<std::vector<int>> gone(un, std::vector<int>(un + 1, Builder::False));
-    for (int x = 0; x < n; ++x)
-        for (int t = 1; t <= n; ++t)
-            gone[static_cast<std::size_t>(x)][static_cast<std::size_t>(t)] =
-                f.anyOf({gone[static_cast<std::size_t>(x)][static_cast<std::size_t>(t - 1)], formula.leaves(x, t - 1)});
-    // before[x][y], x < y: x leaves before y.
-    std::vector<std::vector<int>> before(un, std::vector<int>(un, 0));
-    for (int x = 0; x < n; ++x)
-        for (int y = x + 1; y < n; ++y) {
-            const int v = f.variable();
-            before[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = v;
-            for (int k = 0; k < n; ++k) {
-                const auto next = static_cast<std::size_t>(k + 1);
-                f.add({-formula.leaves(x, k), gone[static_cast<std::size_t>(y)][next], v});
-                f.add({-formula.leaves(y, k), gone[static_cast<std::size_t>(x)][next], -v});
-            }
-        }
-    // The stack: of x < y < z, never z first, then x, then y. Once z has
-    // been dealt, y lies on x until it leaves.
-    for (std::size_t x = 0; x < un; ++x)
-        for (std::size_t y = x + 1; y < un; ++y)
-            for (std::size_t z = y + 1; z < un; ++z)
-                f.add({before[x][z], -before[x][y]});
-    // The cards on the store already lie on one another.
-    for (std::size_t a = 0; a < onStore.size(); ++a)
-        for (std::size_t b = a + 1; b < onStore.size(); ++b)
-            f.add({-before[static_cast<std::size_t>(onStore[a])][static_cast<std::size_t>(onStore[b])]});
-
-    if (rules.safeCardsLeaveAtOnce && !rules.leavingCardOnTop)
-        safeCardsLeaveAtOnce(f, formula.cards, out, onStore.size(), before);
-    if (rules.safeCardsLeaveAtOnce && rules.leavingCardOnTop)
-        acesLeaveAtOnce(f, formula.cards, onStore.size(), before);
-
-    std::array<std::vector<int>, CardKinds> copiesOf;
-    for (int x = 0; x < n; ++x)
-        copiesOf[static_cast<std::size_t>(kindOf(formula.cards[static_cast<std::size_t>(x)]))].push_back(x);
-    for (int t = 1; t <= n; ++t) {
-        std::array<std::vector<int>, CardKinds> leftByThen;
-        std::array<std::vector<int>, CardKinds> leavingNow;
-        for (int kind = 0; kind < CardKinds; ++kind)
-            for (const int x : copiesOf[static_cast<std::size_t>(kind)]) {
-                leftByThen[static_cast<std::size_t>(kind)].push_back(
-                    gone[static_cast<std::size_t>(x)][static_cast<std::size_t>(t)]);
-                if (rules.leavingCardOnTop)
-                    leavingNow[static_cast<std::size_t>(kind)].push_back(formula.leaves(x, t - 1));
-            }
-        fitsTheTable(f, out, leftByThen, leavingNow);
-    }
+    orderByDealtCounts(f, formula, onStore, out, rules);
     return std::nullopt;
 }
 
 void writeDimacs(const StoreFormula& formula, std::ostream& out)
 {
-    const std::size_t n = formula.cards.size();
-    out << "c the cards that leave the store: card X of the feed leaves K-th (from 0) when variable 1 + X * " << n << " + K holds\n";
-    for (std::size_t x = 0; x < n; ++x) {
+    out << "c the cards that leave the store: card X of the feed has left by the time D cards of the deck are "
+           "dealt when the variable for D holds, the variables of each card in turn from the D at which it is dealt\n";
+    for (std::size_t x = 0; x < formula.cards.size(); ++x) {
         const auto name = cardNotation(formula.cards[x]);
-        out << "c card " << x << ' ' << std::string_view(name.data(), name.size()) << '\n';
+        out << "c card " << x << ' ' << std::string_view(name.data(), name.size());
+        const auto& left = formula.leftBy[x];
+        const auto first = std::find_if(left.begin(), left.end(), [](int v) { return v != StoreFormula::Never; });
+        const auto variables = std::count_if(first, left.end(), [](int v) { return v != StoreFormula::Always; });
+        if (variables > 0)
+            out << ": D from " << (first - left.begin()) << ", variables " << *first << " to " << *first + variables - 1;
+        out << '\n';
     }
     out << "p cnf " << formula.cnf.variables << ' ' << formula.cnf.clauseCount << '\n';
     bool lineStart = true;

@@ -3,6 +3,8 @@
 
 #include "CompactPosition.h"
 
+#include <limits>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -40,15 +42,35 @@ struct Cnf {
 // rank the ace; 1 where that sum is 0 and the suit has cards. Each card of
 // rank r starts a run unless it lies on one of rank r + 1, and at most
 // w(r + 1) do; a suit of equal counts is one run round and round.
+// The order of leaving is written as counts of cards dealt: for each card,
+// from the count at which it is dealt on, a variable for whether it has
+// left by then. Which cards leave at one count is then fixed by the stack:
+// those that leave at a count are the top of the store then, and leave top
+// first. So whether card z is out as card x leaves needs no variable of its
+// own: for z dealt before x, whether z had left before x was dealt (once x
+// lies on z, z leaves after x); for z dealt after x, whether x was still on
+// the store when z was dealt (then z lies above x and leaves first). Every
+// order of leaving that a stack allows has such counts (deal each card only
+// when it, or a card after it, is the next to leave), and every such count
+// gives one order, so the formula asks what it would ask of the orders
+// themselves. A solver then reasons over counts in order, which it does far
+// faster than over the places of a permutation, a pigeonhole kind of
+// argument (docs/history.md has the measurements).
 struct StoreFormula {
+    // Literals of leftBy that no assignment changes.
+    static constexpr int Always = std::numeric_limits<int>::max();
+    static constexpr int Never = -Always;
+
     Cnf cnf;
     // The cards that must leave the store, in feed order: those on it bottom
     // to top, then the deck's in the order they are dealt.
     std::vector<Card> cards;
     // Where each of them stands in the deal's feed.
     std::vector<int> slots;
-    // The variable that says card `item` is the `place`-th to leave (from 0).
-    int leaves(int item, int place) const { return 1 + item * static_cast<int>(cards.size()) + place; }
+    // leftBy[item][dealt] is the literal that says card `item` has left by
+    // the time `dealt` cards of the deck are dealt and the next is not;
+    // Always or Never where that is fixed.
+    std::vector<std::vector<int>> leftBy;
 };
 
 // What the formula may ask of an order beyond the rules above, because some
