@@ -33,8 +33,8 @@
 # found unsatisfiable, and the checker's, which takes about twice CaDiCaL's;
 # KESTRUNE_PROOF_JOBS (half the cores) is the deals solved at once.
 # KESTRUNE_CENSUS_DATA and KESTRUNE_CENSUS_DOCS as for scripts/census.sh.
-# Each deal takes two cores and up to two gigabytes, and a proof a few
-# gigabytes of disk in build-census while it is checked; the end of play of
+# Each deal takes two cores and up to two gigabytes, and its proof some disk
+# in build-census while it is checked; the end of play of
 # each deal proven lost takes one core and up to 8 GB after them.
 #
 # The CSV's columns: clock; the formula (store for the store alone, or
@@ -122,7 +122,7 @@ run_solver() {
 }
 
 # CaDiCaL once more on a formula it found unsatisfiable, now writing its
-# proof (only now, since a proof takes gigabytes of disk), then the checker
+# proof (only now, since a proof can take much disk), then the checker
 # on that proof: the checker's verdict and the seconds of both.
 check_proof() {
     local formula="$1" proof="$1.drat" status=0 start end verdict
