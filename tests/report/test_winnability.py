@@ -338,6 +338,18 @@ class TwoRanges(unittest.TestCase):
                       "ending | the second range, rules alone |", self.page)
 
 
+def refuses_each(test, reader, name, header, cases):
+    """Each case's lines, in a file `name` under its header, refused by
+    `reader` with the line's place and the case's reason."""
+    for case, lines, why in cases:
+        with test.subTest(case), tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, name)
+            with open(path, "w", encoding="utf-8") as file:
+                file.write(header + "\n" + lines + "\n")
+            with test.assertRaisesRegex(CensusError, rf"{name}:\d+: .*{why}"):
+                reader(path)
+
+
 class StoreProofs(unittest.TestCase):
     """The proofs of loss by the formulas of the store."""
 
@@ -360,13 +372,7 @@ class StoreProofs(unittest.TestCase):
                  ("a field short", "3,store,satisfiable,5,-,-,-", "8 fields"),
                  ("a formula the script does not write", "3,whole,satisfiable,5,-,-,-,-", "formula is"),
                  ("a clock twice", "3,store,satisfiable,5,-,-,-,-\n3,store,open,9,open,9,-,-", "a second time")]
-        for name, lines, why in cases:
-            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
-                path = os.path.join(folder, "store-proofs.csv")
-                with open(path, "w", encoding="utf-8") as file:
-                    file.write(PROOFS_HEADER + "\n" + lines + "\n")
-                with self.assertRaisesRegex(CensusError, rf"store-proofs.csv:\d+: .*{why}"):
-                    read_store_proofs(path)
+        refuses_each(self, read_store_proofs, "store-proofs.csv", PROOFS_HEADER, cases)
 
     def test_no_file_no_proofs(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -450,13 +456,7 @@ class LongSearches(unittest.TestCase):
                  ("seconds not a number", "3,winnable,900,41,120,long", "whole number"),
                  ("no time given", "3,unknown_time,900,41,0,0", "some time"),
                  ("a clock twice", "3,winnable,900,41,120,300\n3,unknown_time,900,41,0,300", "a second time")]
-        for name, lines, why in cases:
-            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
-                path = os.path.join(folder, "long-wins.csv")
-                with open(path, "w", encoding="utf-8") as file:
-                    file.write(LONG_WINS_HEADER + "\n" + lines + "\n")
-                with self.assertRaisesRegex(CensusError, rf"long-wins.csv:\d+: .*{why}"):
-                    read_long_searches(path)
+        refuses_each(self, read_long_searches, "long-wins.csv", LONG_WINS_HEADER, cases)
 
     def page(self, long_wins, proofs=None, second=None):
         with tempfile.TemporaryDirectory() as folder:

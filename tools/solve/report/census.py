@@ -111,3 +111,24 @@ def consecutive_range(deals):
         raise CensusError(f"clocks {first} to {last} miss {missing} deal(s), the first "
                           f"at {gap}: resume the run to fill them")
     return first, last
+
+
+def read_rows(path, header, parse):
+    """The rows of a CSV that a script writes beside a range's CSVs, by
+    clock: `parse(text, where)` reads one, whose `clock` may stand once. None
+    where the script has not run."""
+    rows = {}
+    try:
+        file = open(path, encoding="utf-8")
+    except FileNotFoundError:
+        return rows
+    with file:
+        for number, raw in enumerate(file, start=1):
+            text = raw.strip()
+            if not text or text == header:
+                continue
+            row = parse(text, f"{path}:{number}")
+            if row.clock in rows:
+                raise CensusError(f"{path}:{number}: clock {row.clock} a second time")
+            rows[row.clock] = row
+    return rows

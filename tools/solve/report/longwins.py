@@ -8,7 +8,7 @@ through the game before it kept the row.
 
 from dataclasses import dataclass
 
-from census import CensusError, Deal, parse_line
+from census import CensusError, Deal, parse_line, read_rows
 
 HEADER = "clock,verdict,nodes,ms,length,seconds"
 
@@ -40,18 +40,4 @@ def parse_long_search(text, where):
 def read_long_searches(path):
     """The longer searches of one range by clock; none where the script has
     not run."""
-    searches = {}
-    try:
-        file = open(path, encoding="utf-8")
-    except FileNotFoundError:
-        return searches
-    with file:
-        for number, raw in enumerate(file, start=1):
-            text = raw.strip()
-            if not text or text == HEADER:
-                continue
-            search = parse_long_search(text, f"{path}:{number}")
-            if search.clock in searches:
-                raise CensusError(f"{path}:{number}: clock {search.clock} a second time")
-            searches[search.clock] = search
-    return searches
+    return read_rows(path, HEADER, parse_long_search)

@@ -22,7 +22,7 @@ unsatisfiable wherever the first is, and more often.
 
 from dataclasses import dataclass
 
-from census import CensusError
+from census import CensusError, read_rows
 
 HEADER = "clock,formula,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
 UNSATISFIABLE = "unsatisfiable"
@@ -95,18 +95,4 @@ def parse_proof(text, where):
 
 def read_store_proofs(path):
     """The proofs of one range by clock; none where the script has not run."""
-    proofs = {}
-    try:
-        file = open(path, encoding="utf-8")
-    except FileNotFoundError:
-        return proofs
-    with file:
-        for number, raw in enumerate(file, start=1):
-            text = raw.strip()
-            if not text or text == HEADER:
-                continue
-            proof = parse_proof(text, f"{path}:{number}")
-            if proof.clock in proofs:
-                raise CensusError(f"{path}:{number}: clock {proof.clock} a second time")
-            proofs[proof.clock] = proof
-    return proofs
+    return read_rows(path, HEADER, parse_proof)
