@@ -53,50 +53,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-range="${1:-census}"
-again=all
-case "${2:-}" in
-    --all) ;;
-    "") again=undecided ;;
-    *) echo "prove-lost: unknown option '$2' (--all)" >&2; exit 2 ;;
-esac
-data_root="${KESTRUNE_CENSUS_DATA:-docs/data}"
-case "$range" in
-    census) data="$data_root" ;;
-    range2) data="$data_root/range2" ;;
-    *) echo "prove-lost: unknown range '$range' (census or range2)" >&2; exit 2 ;;
-esac
+NAME=prove-lost
+source scripts/open-deals.sh
+read_range_arguments "$@"
 seconds="${KESTRUNE_PROOF_SECONDS:-900}"
 check_seconds="${KESTRUNE_PROOF_CHECK_SECONDS:-$((4 * seconds))}"
 jobs="${KESTRUNE_PROOF_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}"
-docs="${KESTRUNE_CENSUS_DOCS:-docs}"
-[ -s "$data/game.csv" ] || { echo "prove-lost: no $data/game.csv: run scripts/census.sh $range first" >&2; exit 2; }
 partial="$data/store-proofs.partial.csv"
 [ "$again" = undecided ] || rm -f "$partial"
-
-bash scripts/install-deps.sh
-cmake --preset census >/dev/null
-cmake --build build-census --target kestrune-solve kestrune-replay kestrune-check-proof
-mkdir -p build-census
-work="$(mktemp -d "build-census/store-$range.XXXXXX")"
-pool=""
-stop() {
-    [ -z "$pool" ] || kill -- -"$pool" 2>/dev/null || true
-    [ -z "$pool" ] || wait "$pool" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap stop EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
-
-# The deals open in the game: neither won there nor lost there or under the
-# rules alone (a loss under the rules alone is a loss in the game).
-open_deals() {
-    awk -F, 'FNR > 1 && FILENAME ~ /game.csv$/ && $2 != "winnable" { open[$1] = 1 }
-             FNR > 1 && $2 == "not_winnable" { lost[$1] = 1 }
-             END { for (c in open) if (!(c in lost)) print c }' "$data/game.csv" "$data/rules-only.csv" | sort -n
-}
+start_work kestrune-solve kestrune-replay kestrune-check-proof
 
 # One solver on one formula, for at most LIMIT seconds: its verdict and
 # seconds, into FILE once complete. Both solvers end with status 10 for
@@ -202,7 +167,7 @@ long_won() {
     [ ! -s "$data/long-wins.csv" ] || awk -F, '$2 == "winnable" { print $1 }' "$data/long-wins.csv"
 }
 deals=""
-for clock in $(open_deals); do
+for clock in $(census_open_deals); do
     if long_won | grep -qx "$clock"; then
         [ ! -s "$data/store-proofs.csv" ] ||
             awk -F, -v c="$clock" '$1 == c' "$data/store-proofs.csv" | tail -n 1 > "$work/$clock.csv"
@@ -217,20 +182,11 @@ for clock in $(open_deals); do
     fi
 done
 echo "== $range: $(echo "$deals" | grep -c . || true) open deals to try ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s for CaDiCaL and $check_seconds s for CryptoMiniSat beside it, $jobs deals at once"
-# The solvers run in a process group of their own, which an interruption
-# stops as one.
-if [ -n "$deals" ]; then
-    printf %s "$deals" | setsid xargs -P "$jobs" -I{} bash -c 'prove "$1"' _ {} &
-    pool=$!
-    status=0
-    wait "$pool" || status=$?
-    pool=""
-    [ "$status" -eq 0 ] || { echo "prove-lost: a solver failed (status $status)" >&2; exit 1; }
-fi
+run_pool prove
 
 {
     echo "clock,formula,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
-    for clock in $(open_deals); do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
+    for clock in $(census_open_deals); do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
 } > "$work/store-proofs.csv"
 mv "$work/store-proofs.csv" "$data/store-proofs.csv"
 rm -f "$partial"
@@ -264,6 +220,4 @@ done
 rm -rf "$data/store-lost"
 mv "$work/store-lost" "$data/store-lost"
 
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-"$python" -B tools/solve/report/winnability.py --data "$data_root" --out "$docs" --replay build-census/tools/replay/kestrune-replay
+write_page

@@ -32,56 +32,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-range="${1:-census}"
-again=all
-case "${2:-}" in
-    --all) ;;
-    "") again=undecided ;;
-    *) echo "prove-won: unknown option '$2' (--all)" >&2; exit 2 ;;
-esac
-data_root="${KESTRUNE_CENSUS_DATA:-docs/data}"
-case "$range" in
-    census) data="$data_root" ;;
-    range2) data="$data_root/range2" ;;
-    *) echo "prove-won: unknown range '$range' (census or range2)" >&2; exit 2 ;;
-esac
+NAME=prove-won
+source scripts/open-deals.sh
+read_range_arguments "$@"
 seconds="${KESTRUNE_WIN_SECONDS:-300}"
 memory="${KESTRUNE_WIN_MEMORY:-1500}"
 # As many deals at once as there are cores and the free memory holds.
 fits=$(( $(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo) / memory ))
 jobs="${KESTRUNE_WIN_JOBS:-$(( fits < $(nproc) ? (fits > 0 ? fits : 1) : $(nproc) ))}"
-docs="${KESTRUNE_CENSUS_DOCS:-docs}"
-[ -s "$data/game.csv" ] || { echo "prove-won: no $data/game.csv: run scripts/census.sh $range first" >&2; exit 2; }
 partial="$data/long-wins.partial.csv"
 [ "$again" = undecided ] || rm -f "$partial"
-
-bash scripts/install-deps.sh
-cmake --preset census >/dev/null
-cmake --build build-census --target kestrune-solve kestrune-replay
-mkdir -p build-census
-work="$(mktemp -d "build-census/won-$range.XXXXXX")"
-pool=""
-stop() {
-    [ -z "$pool" ] || kill -- -"$pool" 2>/dev/null || true
-    [ -z "$pool" ] || wait "$pool" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap stop EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
-
-# The deals open in the game: neither won there nor lost there, under the
-# rules alone, or by a formula whose proof was checked.
-open_deals() {
-    local proofs="$data/store-proofs.csv"
-    [ -s "$proofs" ] || proofs=/dev/null
-    awk -F, 'FNR > 1 && FILENAME ~ /game.csv$/ && $2 != "winnable" { open[$1] = 1 }
-             FNR > 1 && FILENAME ~ /(game|rules-only).csv$/ && $2 == "not_winnable" { lost[$1] = 1 }
-             FNR > 1 && FILENAME !~ /(game|rules-only).csv$/ && $7 == "verified" { lost[$1] = 1 }
-             END { for (c in open) if (!(c in lost)) print c }' "$data/game.csv" "$data/rules-only.csv" "$proofs" |
-        sort -n
-}
+start_work kestrune-solve kestrune-replay
 
 win='message Поздравляем !!! Пасьянс успешно сошелся!'
 
@@ -131,7 +92,7 @@ decided() {
 }
 mkdir -p "$won"
 deals=""
-for clock in $(open_deals); do
+for clock in $(unproven_deals); do
     row="$(decided | awk -F, -v c="$clock" '$1 == c' | tail -n 1)"
     if [ -n "$row" ]; then
         echo "$row" > "$work/$clock.csv"
@@ -140,16 +101,7 @@ for clock in $(open_deals); do
     fi
 done
 echo "== $range: $(echo "$deals" | grep -c . || true) open deals to search ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s and $memory MB each, $jobs deals at once"
-# The searches run in a process group of their own, which an interruption
-# stops as one.
-if [ -n "$deals" ]; then
-    printf %s "$deals" | setsid xargs -P "$jobs" -I{} bash -c 'search "$1"' _ {} &
-    pool=$!
-    status=0
-    wait "$pool" || status=$?
-    pool=""
-    [ "$status" -eq 0 ] || { echo "prove-won: a search failed (status $status)" >&2; exit 1; }
-fi
+run_pool search
 
 # Every line kept, old or new, must play to the win through the game: a
 # line that does not is a fault of the solver, and fails the run.
@@ -162,7 +114,7 @@ done
 
 {
     echo "clock,verdict,nodes,ms,length,seconds"
-    for clock in $(open_deals); do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
+    for clock in $(unproven_deals); do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
 } > "$work/long-wins.csv"
 mv "$work/long-wins.csv" "$data/long-wins.csv"
 rm -f "$partial"
@@ -175,6 +127,4 @@ for line in "$won"/*; do
 done
 echo "== $data/long-wins.csv: $(grep -c ',winnable,' "$data/long-wins.csv" || true) won"
 
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-"$python" -B tools/solve/report/winnability.py --data "$data_root" --out "$docs" --replay build-census/tools/replay/kestrune-replay
+write_page
