@@ -418,6 +418,12 @@ class StoreProofs(unittest.TestCase):
                       "CaDiCaL's proof checked, 120 s; CryptoMiniSat no answer in 900 s |", page)
         self.assertIn("| the census | the leaving card on top | 1 | 1 | 0 | 0 | 41 s |", page)
 
+    def test_answers_within_a_second_are_not_shown_as_none(self):
+        # The script writes whole seconds, rounded: 0 is a quick answer.
+        _, page = self.page(["3,on-top,unsatisfiable,0,unsatisfiable,0,verified,1"])
+        self.assertIn("| the census | 3 | the leaving card on top | — | — | under 1 000 | not written | "
+                      "CaDiCaL's proof checked, 1 s; CryptoMiniSat unsatisfiable too, under 1 s |", page)
+
     def test_no_loss_without_a_checked_proof(self):
         cases = [("CryptoMiniSat alone", "3,store,open,900,unsatisfiable,41,-,-", "| 1 | 0 | 0 | 1 | 41 s |"),
                  ("CaDiCaL out of time, CryptoMiniSat stopped", "3,store,open,900,-,-,-,-",

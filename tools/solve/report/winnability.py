@@ -280,11 +280,16 @@ def notable_section(game, rules, replay):
     return lines
 
 
+def seconds(whole):
+    """The whole seconds a script writes, rounded: 0 is under a second."""
+    return "under 1 s" if whole == 0 else f"{number(whole)} s"
+
+
 def second_solver(proof):
     """What CryptoMiniSat said of a formula whose CaDiCaL proof was checked."""
     if proof.cryptominisat == UNSATISFIABLE:
-        return f"CryptoMiniSat unsatisfiable too, {number(proof.cryptominisat_s)} s"
-    return f"CryptoMiniSat no answer in {number(proof.cryptominisat_s)} s"
+        return f"CryptoMiniSat unsatisfiable too, {seconds(proof.cryptominisat_s)}"
+    return f"CryptoMiniSat no answer in {seconds(proof.cryptominisat_s)}"
 
 
 def end_of_play(script, page_folder):
@@ -326,9 +331,9 @@ def lost_section(ranges, page_folder):
             proof = r.store_proofs[clock]
             confirmed += 1
             rows.append(f"| {r.title} | {clock} | {FORMULAS[proof.formula]} | — | — | "
-                        f"{number(proof.cadical_s * 1000)} | "
+                        f"{number(proof.cadical_s * 1000) if proof.cadical_s else 'under 1 000'} | "
                         f"{end_of_play(os.path.join(r.folder, 'store-lost', f'{clock}.replay'), page_folder)} | "
-                        f"CaDiCaL's proof checked, {number(proof.proof_s)} s; {second_solver(proof)} |")
+                        f"CaDiCaL's proof checked, {seconds(proof.proof_s)}; {second_solver(proof)} |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
                 "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
