@@ -42,6 +42,7 @@ struct Cnf {
 // rank the ace; 1 where that sum is 0 and the suit has cards. Each card of
 // rank r starts a run unless it lies on one of rank r + 1, and at most
 // w(r + 1) do; a suit of equal counts is one run round and round.
+//
 // The order of leaving is written as counts of cards dealt: for each card,
 // from the count at which it is dealt on, a variable for whether it has
 // left by then. Which cards leave at one count is then fixed by the stack:
