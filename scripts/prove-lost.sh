@@ -212,7 +212,7 @@ for clock in $(awk -F, 'NR > 1 && $7 == "verified" { print $1 }' "$data/store-pr
     tail -n +2 "$work/end.out" > "$end"
     if [ ! -s "$end" ]; then
         rm "$end"
-    elif ! build-census/tools/replay/kestrune-replay < "$end" 2>&1 | grep -qxF "$lose"; then
+    elif ! build-census/tools/replay/kestrune-replay < "$end" 2>&1 | grep -xF "$lose" >/dev/null; then
         echo "prove-lost: the end of play of clock $clock does not play to the loss" >&2
         exit 1
     fi

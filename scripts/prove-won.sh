@@ -108,7 +108,7 @@ run_pool search
 for clock in $(cat "$work"/*.csv 2>/dev/null | awk -F, '$2 == "winnable" { print $1 }'); do
     line="$won/$clock.replay"
     [ -s "$line" ] || { echo "prove-won: clock $clock is won but has no won/$clock.replay" >&2; exit 1; }
-    build-census/tools/replay/kestrune-replay < "$line" 2>&1 | grep -qxF "$win" ||
+    build-census/tools/replay/kestrune-replay < "$line" 2>&1 | grep -xF "$win" >/dev/null ||
         { echo "prove-won: the line of clock $clock does not play to the win" >&2; exit 1; }
 done
 

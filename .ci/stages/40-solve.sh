@@ -32,7 +32,7 @@ for clock in $(seq "$first" $((first + count - 1))); do
     verdict=$(head -n1 "$out/$clock.out")
     case "$(cat "$out/$clock.status") $verdict" in
         "0 winnable")
-            tail -n +2 "$out/$clock.out" | "$replay" | grep -qxF "$win" ||
+            tail -n +2 "$out/$clock.out" | "$replay" | grep -xF "$win" >/dev/null ||
                 { echo "solve: the line of clock $clock does not play to the win:" >&2; cat "$out/$clock.out" >&2; exit 1; }
             won=$((won + 1)) ;;
         "1 not winnable")

@@ -19,14 +19,14 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 status=$?
 [ "$status" -eq 0 ] || fail "--clock: status $status"
 [ "$(head -n 1 "$work/deal.out")" = winnable ] || fail "--clock: first line $(head -n 1 "$work/deal.out")"
-tail -n +2 "$work/deal.out" | "$replay" | grep -qxF "$win" || fail "--clock: the line does not play to the win"
+tail -n +2 "$work/deal.out" | "$replay" | grep -xF "$win" >/dev/null || fail "--clock: the line does not play to the win"
 
 # A script: its own commands come first, then the winning releases.
 printf 'clock 1000000003\nstart\n# one card dealt\nclick left 734 63\n' >"$work/half.replay"
 "$solve" <"$work/half.replay" >"$work/half.out" 2>/dev/null || fail "script: status $?"
 [ "$(sed -n 2,4p "$work/half.out" | tr '\n' '|')" = "clock 1000000003|start|click left 734 63|" ] ||
     fail "script: the input's commands do not come first"
-tail -n +2 "$work/half.out" | "$replay" | grep -qxF "$win" || fail "script: the line does not play to the win"
+tail -n +2 "$work/half.out" | "$replay" | grep -xF "$win" >/dev/null || fail "script: the line does not play to the win"
 
 # Budgets that run out say which.
 "$solve" --clock 1000000000 --nodes 50 --proof-time 1 >"$work/budget.out" 2>"$work/budget.err"
