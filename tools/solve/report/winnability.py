@@ -364,9 +364,10 @@ def long_search_section(ranges, page_folder):
                 "(and `bash scripts/prove-won.sh range2`) does that."]
     given = sorted({s.seconds for r in tried for s in r.long_searches.values()})
     lines = [
-        "A deal the census leaves open is searched once more for a win by `bash scripts/prove-won.sh`: the "
+        "A deal a census leaves open is searched once more for a win by `bash scripts/prove-won.sh`: the "
         "solver with a budget of time instead of positions (`kestrune-solve --clock N --nodes 4000000000 "
-        f"--time {'/'.join(map(str, given))} --memory MB --no-classes`, 1 500 MB unless `KESTRUNE_WIN_MEMORY` "
+        "--time S --memory MB --no-classes`, S the seconds a deal was given, "
+        f"{' or '.join(map(str, given))} here, and 1 500 MB unless `KESTRUNE_WIN_MEMORY` "
         "says otherwise), so that its attempts go on past the tenth with the rankings that differ. A win counts only "
         "once its line has played to the win through the game in `kestrune-replay`; the line is "
         "`won/CLOCK.replay` beside the range's CSVs, and `kestrune-replay < FILE` plays it again. A deal left "
