@@ -61,6 +61,45 @@ unproven_deals() {
                                  FILENAME == "-" && !($1 in lost)' "$proofs" -
 }
 
+# Sorts out the deals given after CONDITION and FILE: one whose row in FILE
+# beside the range's CSVs, or in the partial CSV an interrupted run left,
+# stands (the awk CONDITION holds on it) keeps that row in the folder of
+# work; the others, and all with --all, go into $deals, one a line, to be
+# tried.
+keep_decided() {
+    local condition="$1" clock row
+    local -a files=()
+    [ ! -s "$data/$2" ] || files+=("$data/$2")
+    [ ! -s "$partial" ] || files+=("$partial")
+    shift 2
+    deals=""
+    for clock in "$@"; do
+        row=""
+        if [ "$again" = undecided ] && [ "${#files[@]}" -gt 0 ]; then
+            row="$(awk -F, -v c="$clock" "\$1 == c && ($condition)" "${files[@]}" | tail -n 1)"
+        fi
+        if [ -n "$row" ]; then
+            echo "$row" > "$work/$clock.csv"
+        else
+            deals="$deals$clock"$'\n'
+        fi
+    done
+}
+
+# The rows in the folder of work of the deals given after FILE and HEADER,
+# in that order, as FILE beside the range's CSVs, which take the place of
+# the partial CSV.
+write_rows() {
+    local file="$1" header="$2" clock
+    shift 2
+    {
+        echo "$header"
+        for clock in "$@"; do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
+    } > "$work/$file"
+    mv "$work/$file" "$data/$file"
+    rm -f "$partial"
+}
+
 # FUNCTION on each of the deals in $deals (one a line), $jobs at once, in a
 # process group of their own, which an interruption stops as one.
 run_pool() {

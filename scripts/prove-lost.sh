@@ -151,45 +151,30 @@ prove() {
 export -f run_solver check_proof prove
 export work seconds check_seconds partial
 
-# The rows of store-proofs.csv, and of an interrupted run's, whose verdict
-# stands.
-decided() {
-    [ "$again" = undecided ] || return 0
-    local file
-    for file in "$data/store-proofs.csv" "$partial"; do
-        [ ! -s "$file" ] || awk -F, '$1 != "clock" && ($7 == "verified" || $7 == "refused" ||
-                                     ($2 == "on-top" && ($3 == "satisfiable" || $5 == "satisfiable")))' "$file"
-    done
-}
 # The deals a longer search has won (scripts/prove-won.sh): no formula can
 # decide them, and a row they had stays as it was.
 long_won() {
     [ ! -s "$data/long-wins.csv" ] || awk -F, '$2 == "winnable" { print $1 }' "$data/long-wins.csv"
 }
-deals=""
+undecided=""
 for clock in $(census_open_deals); do
     if long_won | grep -qx "$clock"; then
         [ ! -s "$data/store-proofs.csv" ] ||
             awk -F, -v c="$clock" '$1 == c' "$data/store-proofs.csv" | tail -n 1 > "$work/$clock.csv"
         [ -s "$work/$clock.csv" ] || rm -f "$work/$clock.csv"
-        continue
-    fi
-    row="$(decided | awk -F, -v c="$clock" '$1 == c' | tail -n 1)"
-    if [ -n "$row" ]; then
-        echo "$row" > "$work/$clock.csv"
     else
-        deals="$deals$clock"$'\n'
+        undecided="$undecided $clock"
     fi
 done
+# A verdict stands where the proof was checked, or refused, or the formula
+# of the card on top found satisfiable.
+keep_decided '$7 == "verified" || $7 == "refused" || ($2 == "on-top" && ($3 == "satisfiable" || $5 == "satisfiable"))' \
+    store-proofs.csv $undecided
 echo "== $range: $(echo "$deals" | grep -c . || true) open deals to try ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s for CaDiCaL and $check_seconds s for CryptoMiniSat beside it, $jobs deals at once"
 run_pool prove
 
-{
-    echo "clock,formula,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s"
-    for clock in $(census_open_deals); do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
-} > "$work/store-proofs.csv"
-mv "$work/store-proofs.csv" "$data/store-proofs.csv"
-rm -f "$partial"
+write_rows store-proofs.csv "clock,formula,cadical,cadical_s,cryptominisat,cryptominisat_s,proof,proof_s" \
+    $(census_open_deals)
 echo "== $data/store-proofs.csv: $(grep -c ',verified,' "$data/store-proofs.csv" || true) proven lost"
 
 # Each deal proven lost, at the end of play: the first position with no move

@@ -81,25 +81,9 @@ export -f search
 won="$data/won"
 export work seconds memory partial won
 
-# The rows of long-wins.csv, and of an interrupted run's, whose verdict
-# stands: every decided one.
-decided() {
-    [ "$again" = undecided ] || return 0
-    local file
-    for file in "$data/long-wins.csv" "$partial"; do
-        [ ! -s "$file" ] || awk -F, '$1 != "clock" && ($2 == "winnable" || $2 == "not_winnable")' "$file"
-    done
-}
 mkdir -p "$won"
-deals=""
-for clock in $(unproven_deals); do
-    row="$(decided | awk -F, -v c="$clock" '$1 == c' | tail -n 1)"
-    if [ -n "$row" ]; then
-        echo "$row" > "$work/$clock.csv"
-    else
-        deals="$deals$clock"$'\n'
-    fi
-done
+# A decided verdict stands.
+keep_decided '$2 == "winnable" || $2 == "not_winnable"' long-wins.csv $(unproven_deals)
 echo "== $range: $(echo "$deals" | grep -c . || true) open deals to search ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s and $memory MB each, $jobs deals at once"
 run_pool search
 
@@ -112,12 +96,7 @@ for clock in $(cat "$work"/*.csv 2>/dev/null | awk -F, '$2 == "winnable" { print
         { echo "prove-won: the line of clock $clock does not play to the win" >&2; exit 1; }
 done
 
-{
-    echo "clock,verdict,nodes,ms,length,seconds"
-    for clock in $(unproven_deals); do [ ! -e "$work/$clock.csv" ] || cat "$work/$clock.csv"; done
-} > "$work/long-wins.csv"
-mv "$work/long-wins.csv" "$data/long-wins.csv"
-rm -f "$partial"
+write_rows long-wins.csv "clock,verdict,nodes,ms,length,seconds" $(unproven_deals)
 # Only the lines of the wins the CSV holds stay.
 for line in "$won"/*; do
     [ -e "$line" ] || continue
