@@ -151,14 +151,17 @@ prove() {
 export -f run_solver check_proof prove
 export work seconds check_seconds partial
 
-# The deals a longer search has won (scripts/prove-won.sh): no formula can
-# decide them, and a row they had stays as it was.
+# The deals a longer search or the class search has won (scripts/prove-won.sh):
+# no formula can decide them, and a row they had stays as it was.
 long_won() {
-    [ ! -s "$data/long-wins.csv" ] || awk -F, '$2 == "winnable" { print $1 }' "$data/long-wins.csv"
+    local file
+    for file in "$data/long-wins.csv" "$data/class-search.csv"; do
+        [ ! -s "$file" ] || awk -F, '$2 == "winnable" { print $1 }' "$file"
+    done
 }
 undecided=""
 for clock in $(census_open_deals); do
-    if long_won | grep -qx "$clock"; then
+    if long_won | grep -xF "$clock" >/dev/null; then
         [ ! -s "$data/store-proofs.csv" ] ||
             awk -F, -v c="$clock" '$1 == c' "$data/store-proofs.csv" | tail -n 1 > "$work/$clock.csv"
         [ -s "$work/$clock.csv" ] || rm -f "$work/$clock.csv"

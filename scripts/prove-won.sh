@@ -13,22 +13,32 @@
 #   bash scripts/prove-won.sh            # the census's open deals (docs/data/)
 #   bash scripts/prove-won.sh range2     # the second range's (docs/data/range2/)
 #   bash scripts/prove-won.sh census --all
+#   KESTRUNE_WIN_SEARCH=classes bash scripts/prove-won.sh
 #
-# A win that long-wins.csv already holds stays, and its line is played again;
+# With KESTRUNE_WIN_SEARCH=classes the search is the class search alone,
+# which asks a SAT solver at each state whether the store can still be
+# emptied (`--nodes 1 --store-check --proof-time SECONDS --memory MB`): it
+# wins deals the search for wins does not, and it can prove one lost, under
+# the rules alone and so in the game. It writes class-search.csv instead,
+# its lines into the same won/; a deal either CSV decides is not searched
+# by the other.
+#
+# A win that the CSV already holds stays, and its line is played again;
 # the deals left unknown are searched again, and every open deal with --all.
 #
 # KESTRUNE_WIN_SECONDS (300) is each deal's wall time, KESTRUNE_WIN_MEMORY
-# (1500) its memory in MB, KESTRUNE_WIN_JOBS (the cores, or fewer where the
-# free memory holds fewer searches) the deals searched at once;
-# KESTRUNE_CENSUS_DATA and KESTRUNE_CENSUS_DOCS as for scripts/census.sh. The search is the solver's own with
+# (1500, and 10000 for the class search, half of which is the class
+# search's) its memory in MB, KESTRUNE_WIN_JOBS (the cores, or fewer where
+# the free memory holds fewer searches) the deals searched at once;
+# KESTRUNE_CENSUS_DATA and KESTRUNE_CENSUS_DOCS as for scripts/census.sh. The search for wins is the solver's own with
 # `--nodes 4000000000 --time SECONDS --memory MB --no-classes`: the class
 # search is left out, since a loss is the formulas' work (prove-lost.sh).
 #
-# The CSV's columns: those of a batch (clock,verdict,nodes,ms,length), then
+# The CSVs' columns: those of a batch (clock,verdict,nodes,ms,length), then
 # the seconds the search was given.
 # Interrupted, it stops every search it started; the rows of the deals it
-# finished stay in long-wins.partial.csv, and their lines in won/, which the
-# next run takes in.
+# finished stay in long-wins.partial.csv (class-search.partial.csv), and
+# their lines in won/, which the next run takes in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,11 +46,17 @@ NAME=prove-won
 source scripts/open-deals.sh
 read_range_arguments "$@"
 seconds="${KESTRUNE_WIN_SECONDS:-300}"
-memory="${KESTRUNE_WIN_MEMORY:-1500}"
+case "${KESTRUNE_WIN_SEARCH:-wins}" in
+    wins) csv=long-wins.csv other=class-search.csv memory="${KESTRUNE_WIN_MEMORY:-1500}"
+          how=(--nodes 4000000000 --time "$seconds" --no-classes) ;;
+    classes) csv=class-search.csv other=long-wins.csv memory="${KESTRUNE_WIN_MEMORY:-10000}"
+             how=(--nodes 1 --store-check --proof-time "$seconds") ;;
+    *) echo "$NAME: KESTRUNE_WIN_SEARCH is wins or classes, not '$KESTRUNE_WIN_SEARCH'" >&2; exit 2 ;;
+esac
 # As many deals at once as there are cores and the free memory holds.
 fits=$(( $(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo) / memory ))
 jobs="${KESTRUNE_WIN_JOBS:-$(( fits < $(nproc) ? (fits > 0 ? fits : 1) : $(nproc) ))}"
-partial="$data/long-wins.partial.csv"
+partial="$data/${csv%.csv}.partial.csv"
 [ "$again" = undecided ] || rm -f "$partial"
 start_work kestrune-solve kestrune-replay
 
@@ -49,14 +65,14 @@ win='message Поздравляем !!! Пасьянс успешно сошел
 # One deal: its row into the partial CSV, its line into won/ if it is won.
 search() {
     local clock="$1" out="$work/$1.out" err="$work/$1.err" status=0 verdict summary
-    build-census/tools/solve/kestrune-solve --clock "$clock" --nodes 4000000000 --time "$seconds" \
-        --memory "$memory" --no-classes > "$out" 2> "$err" || status=$?
+    build-census/tools/solve/kestrune-solve --clock "$clock" $how --memory "$memory" > "$out" 2> "$err" || status=$?
     case "$status" in
         0|1|3) ;;
         *) echo "prove-won: clock $clock ended the solver with status $status: $(tail -n 1 "$err")" >&2; return 1 ;;
     esac
     # "winnable: N positions in M ms, a line of L moves", or the same with
-    # "unknown (nodes)" and no line.
+    # "unknown (nodes)" or "not winnable" and no line (the class search's
+    # figures between).
     summary="$(tail -n 1 "$err")"
     verdict="$(head -n 1 "$out" | sed 's/ (/_/; s/)$//; s/ /_/')"
     local nodes ms length=0
@@ -79,11 +95,20 @@ search() {
 }
 export -f search
 won="$data/won"
-export work seconds memory partial won
+# Exported as one word: bash passes no arrays to the searches.
+how="${how[*]}"
+export work seconds memory partial won how
 
 mkdir -p "$won"
+# The deals the other search left open, or has not searched.
+open_here() {
+    local decided="$data/$other"
+    [ -s "$decided" ] || decided=/dev/null
+    unproven_deals | awk -F, 'FILENAME != "-" && ($2 == "winnable" || $2 == "not_winnable") { done[$1] = 1 }
+                              FILENAME == "-" && !($1 in done)' "$decided" -
+}
 # A decided verdict stands.
-keep_decided '$2 == "winnable" || $2 == "not_winnable"' long-wins.csv $(unproven_deals)
+keep_decided '$2 == "winnable" || $2 == "not_winnable"' "$csv" $(open_here)
 echo "== $range: $(echo "$deals" | grep -c . || true) open deals to search ($(ls "$work" | grep -c '\.csv$' || true) decided before), $seconds s and $memory MB each, $jobs deals at once"
 run_pool search
 
@@ -96,14 +121,14 @@ for clock in $(cat "$work"/*.csv 2>/dev/null | awk -F, '$2 == "winnable" { print
         { echo "prove-won: the line of clock $clock does not play to the win" >&2; exit 1; }
 done
 
-write_rows long-wins.csv "clock,verdict,nodes,ms,length,seconds" $(unproven_deals)
-# Only the lines of the wins the CSV holds stay.
+write_rows "$csv" "clock,verdict,nodes,ms,length,seconds" $(open_here)
+# Only the lines of the wins the two CSVs hold stay.
 for line in "$won"/*; do
     [ -e "$line" ] || continue
     clock="$(basename "$line" .replay)"
-    awk -F, -v c="$clock" '$1 == c && $2 == "winnable" { found = 1 } END { exit !found }' "$data/long-wins.csv" ||
-        rm -f "$line"
+    awk -F, -v c="$clock" '$1 == c && $2 == "winnable" { found = 1 } END { exit !found }' \
+        "$data/$csv" $([ ! -s "$data/$other" ] || echo "$data/$other") || rm -f "$line"
 done
-echo "== $data/long-wins.csv: $(grep -c ',winnable,' "$data/long-wins.csv" || true) won"
+echo "== $data/$csv: $(grep -c ',winnable,' "$data/$csv" || true) won, $(grep -c ',not_winnable,' "$data/$csv" || true) lost"
 
 write_page

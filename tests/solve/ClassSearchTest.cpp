@@ -11,6 +11,7 @@
 #include "LatePosition.h"
 #include "ScriptGame.h"
 #include "Search.h"
+#include "StoreCheck.h"
 #include "VerdictText.h"
 
 #include "engine/MoveGenerator.h"
@@ -172,6 +173,23 @@ ClassResult classSearch(const DealCards& deal, const CompactState& state, Budget
     return search.run(deal, state, budget);
 }
 
+// The class search that leaves the states whose store cannot be emptied
+// must say what the search without it says wherever both decide; it is
+// asked only where the build has a SAT solver.
+void expectTheCheckOfTheStoreAgrees(const DealCards& deal, const CompactState& state, Budget budget,
+                                    const ClassResult& unchecked, const std::string& where)
+{
+    if (!StoreCheck::available())
+        return;
+    static ClassSearch search(ClassMemory);
+    static StoreCheck check;
+    const ClassResult result = search.run(deal, state, budget, &check);
+    if (!isUnknown(unchecked.verdict) && !isUnknown(result.verdict)) {
+        EXPECT_EQ(result.verdict, unchecked.verdict) << where;
+    }
+    EXPECT_FALSE(unchecked.verdict == Verdict::Winnable && result.verdict == Verdict::NotWinnable) << where;
+}
+
 // The moves of a line are legal in turn; where it ends.
 std::optional<CompactPosition> played(const DealCards& deal, const CompactState& start, const std::vector<Move>& line)
 {
@@ -243,6 +261,7 @@ TEST_P(ClassVerdictTest, SameVerdictAsThePlainSearch)
     const ClassResult result = classSearch(layout.deal, layout.state, budget);
     EXPECT_EQ(result.verdict, c.verdict);
     expectLineOfVerdict(layout.deal, layout.state, result, c.name);
+    expectTheCheckOfTheStoreAgrees(layout.deal, layout.state, budget, result, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ClassVerdictTest, ::testing::ValuesIn(verdictCases),
@@ -338,6 +357,7 @@ void expectSameVerdictsOnRandomEndgames(std::uint32_t seed, int emptied)
             continue;
         ASSERT_EQ(result.verdict, plain) << text;
         expectLineOfVerdict(layout.deal, layout.state, result, text);
+        expectTheCheckOfTheStoreAgrees(layout.deal, layout.state, budget, result, text);
         (plain == Verdict::Winnable ? won : lost) += 1;
     }
     EXPECT_GT(won, 20);
@@ -368,12 +388,34 @@ TEST(ClassVerdictTest, SameVerdictAsThePlainSearchLateInRealDeals)
             continue;
         ASSERT_EQ(result.verdict, plain) << "clock " << clock;
         expectLineOfVerdict(layout.deal, layout.state, result, "clock " + std::to_string(clock));
+        expectTheCheckOfTheStoreAgrees(layout.deal, layout.state, budget, result, "clock " + std::to_string(clock));
         (plain == Verdict::Winnable ? won : lost) += 1;
     }
     EXPECT_GE(won, 3);
     EXPECT_GE(lost, 2);
     RecordProperty("won", won);
     RecordProperty("lost", lost);
+}
+
+// Whole deals that the census won: with the check of the store, the class
+// search leaves states from the first deals on, and still never calls such
+// a deal lost; a win it finds plays to every card home.
+TEST(ClassVerdictTest, TheCheckOfTheStoreNeverLosesAWonDeal)
+{
+    if (!StoreCheck::available())
+        GTEST_SKIP() << "this build has no SAT solver";
+    StoreCheck check;
+    ClassSearch search(ClassMemory);
+    std::uint64_t left = 0;
+    for (std::uint32_t clock = 1000000000; clock < 1000000003; ++clock) {
+        const Problem problem = dealOfClock(clock);
+        const ClassResult result = search.run(problem.deal, problem.start, {20'000, std::chrono::seconds(20)}, &check);
+        EXPECT_NE(result.verdict, Verdict::NotWinnable) << "clock " << clock;
+        expectLineOfVerdict(problem.deal, problem.start, result, "clock " + std::to_string(clock));
+        left += result.storeLost;
+    }
+    EXPECT_GT(left, 0u) << "the check left no state, so it was not put to the test";
+    RecordProperty("left", static_cast<int>(left));
 }
 
 // What the program prints for a lost position: the verdict from the class

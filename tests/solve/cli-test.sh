@@ -46,6 +46,16 @@ tail -n +2 "$work/lost.out" | "$replay" >"$work/lost.replayed" 2>&1 || fail "los
 tail -n 1 "$work/lost.replayed" | grep -qxF 'message Ходов больше нет. Увы, пасьянс не сошелся.' || fail "lost: the script does not end the game"
 "$solve" --nodes 20000 --no-classes <"$(dirname "$0")/lost-late.replay" >/dev/null 2>&1
 [ $? -eq 3 ] || fail "lost: --no-classes decided it"
+# With the check of the store the class search proves the same loss and
+# says how many states it asked; a build without a SAT solver refuses it.
+"$solve" --nodes 20000 --proof-time 120 --store-check <"$(dirname "$0")/lost-late.replay" >"$work/checked.out" 2>"$work/checked.err"
+status=$?
+if [ "$status" -eq 2 ]; then
+    grep -q 'this build has none' "$work/checked.err" || fail "--store-check: $(cat "$work/checked.err")"
+else
+    [ "$status" -eq 1 ] && [ "$(head -n 1 "$work/checked.out")" = "not winnable" ] || fail "--store-check: status $status"
+    grep -q '(the store asked of [0-9]*, lost in [0-9]*)' "$work/checked.err" || fail "--store-check: $(cat "$work/checked.err")"
+fi
 # Left open, --end-of-play still shows where a line of the class search ends:
 # 1000000706, lost by its formula, meets such a position within a second
 # (given five, for a slow build).
@@ -111,6 +121,8 @@ bad "on top without a formula" '' --clock 1 --on-top
 bad "end of play of a batch" '' --batch 1000000000 2 --end-of-play
 bad "end of play without the class search" '' --clock 1 --no-classes --end-of-play
 bad "end of play of the plain search" '' --clock 1 --plain --end-of-play
+bad "store check of the plain search" '' --clock 1 --plain --store-check
+bad "store check without the class search" '' --clock 1 --no-classes --store-check
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

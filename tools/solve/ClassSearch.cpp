@@ -27,6 +27,18 @@ int storeTopOf(const std::array<std::uint64_t, 2>& store)
     return -1;
 }
 
+std::array<std::uint64_t, 2> withoutTop(std::array<std::uint64_t, 2> store, int top)
+{
+    store[static_cast<std::size_t>(top / 64)] &= ~(std::uint64_t{1} << (top % 64));
+    return store;
+}
+
+std::array<std::uint64_t, 2> withDealt(std::array<std::uint64_t, 2> store, int slot)
+{
+    store[static_cast<std::size_t>(slot / 64)] |= std::uint64_t{1} << (slot % 64);
+    return store;
+}
+
 // A state's fingerprint: its class, the cards dealt and the store are all
 // there is to it.
 Fingerprint stateKey(std::uint32_t table, std::uint8_t fed, const std::array<std::uint64_t, 2>& store)
@@ -67,7 +79,7 @@ bool ClassSearch::won(const Frame& frame, const DealCards& deal) const
     return frame.fed == deal.feedSize && storeTopOf(frame.store) < 0 && classes_.home(frame.table);
 }
 
-ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, Budget budget)
+ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, Budget budget, StoreCheck* check)
 {
     const auto deadline = std::chrono::steady_clock::now() + budget.time;
     classes_.reset(deal, budget.nodes, deadline);
@@ -81,6 +93,10 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
         if (verdict != Verdict::Winnable && !toEnd.empty()) {
             result.line = lineOf(deal, start, toEnd, false);
             result.toEnd = true;
+        }
+        if (check != nullptr) {
+            result.storeAsked = check->asked();
+            result.storeLost = check->lost();
         }
         result.classes = classes_.count();
         result.members = classes_.members();
@@ -97,6 +113,10 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
     std::vector<Frame> line;
     if (!Classes::tableIsRun(deal, start))
         return finish(Verdict::UnknownNodes);
+    // The check holds only for lines that send each ace home as it is
+    // dealt, and needs the formula of the start.
+    if (check != nullptr && (!acesGoHome || check->reset(deal, start)))
+        check = nullptr;
     Frame first;
     first.table = classes_.classOf(start);
     if (first.table == Classes::None)
@@ -108,6 +128,13 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
         result.line = lineOf(deal, start, line, true);
         return finish(Verdict::Winnable);
     }
+    // Asked before the classes a move leads to are enumerated: the moves of
+    // the aces row keep the store as it is, and the others are asked here.
+    const auto mayWin = [&check](int fed, const std::array<std::uint64_t, 2>& store) {
+        return check == nullptr || check->mayWin(static_cast<std::uint8_t>(fed), store);
+    };
+    if (!mayWin(first.fed, first.store))
+        return finish(Verdict::NotWinnable);
     states_.add(stateKey(first.table, first.fed, first.store));
     result.states = 1;
     static const std::vector<std::uint32_t> aDeal{Classes::None};
@@ -132,6 +159,10 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
                 exits = &classes_.tableExits(frame.table, true);
                 break;
             case Placement:
+                if (top >= 0 && !mayWin(frame.fed, withoutTop(frame.store, top))) {
+                    exits = &noExits;
+                    break;
+                }
                 exits = top < 0 ? &noExits : aceOnTop ? &classes_.homeOfAce(frame.table, top) : &classes_.exits(frame.table, top);
                 // The first state met where no move at all is left: the end
                 // of play that the report shows.
@@ -139,7 +170,8 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
                     toEnd = line;
                 break;
             case Deal:
-                exits = frame.fed < deal.feedSize ? &aDeal : &noExits;
+                exits = frame.fed < deal.feedSize && mayWin(frame.fed + 1, withDealt(frame.store, frame.fed)) ? &aDeal
+                                                                                                   : &noExits;
                 break;
             default:
                 exits = &classes_.tableExits(frame.table, false);
@@ -163,13 +195,13 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
             next.by = Frame::By::AcesRow;
             break;
         case Placement:
-            next.store[static_cast<std::size_t>(top / 64)] &= ~(std::uint64_t{1} << (top % 64));
+            next.store = withoutTop(frame.store, top);
             next.by = Frame::By::Store;
             break;
         default:
             next.table = frame.table;
             next.fed = static_cast<std::uint8_t>(frame.fed + 1);
-            next.store[static_cast<std::size_t>(frame.fed / 64)] |= std::uint64_t{1} << (frame.fed % 64);
+            next.store = withDealt(frame.store, frame.fed);
             next.by = Frame::By::Deal;
             break;
         }

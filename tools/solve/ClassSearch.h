@@ -4,6 +4,7 @@
 #include "Classes.h"
 #include "CompactPosition.h"
 #include "Search.h"
+#include "StoreCheck.h"
 #include "VisitedSet.h"
 
 #include <array>
@@ -25,6 +26,9 @@ struct ClassResult {
     // move at all is left, when the search met one (`toEnd`).
     std::vector<Move> line;
     bool toEnd = false;
+    // With a check of the store: the states asked, and those found lost.
+    std::uint64_t storeAsked = 0;
+    std::uint64_t storeLost = 0;
 };
 
 // A search under the rules alone that can prove a position lost. It works
@@ -46,7 +50,9 @@ public:
     explicit ClassSearch(std::size_t memoryBytes);
 
     // `budget.nodes` bounds the members of classes and the states together.
-    ClassResult run(const DealCards& deal, const CompactState& start, Budget budget);
+    // With `check`, the search leaves each state from which the store alone
+    // cannot be emptied (StoreCheck.h): no line from there wins.
+    ClassResult run(const DealCards& deal, const CompactState& start, Budget budget, StoreCheck* check = nullptr);
 
 private:
     // One state on the line being searched, and how it was reached.

@@ -62,7 +62,7 @@ Decision decide(Search& search, const Problem& problem, Budget budget, bool game
     const auto began = std::chrono::steady_clock::now();
     Decision decision = searched(search, problem, budget, gameEnding);
     if (isUnknown(decision.result.verdict) && proof.search != nullptr) {
-        decision.proof = proof.search->run(problem.deal, problem.start, proof.budget);
+        decision.proof = proof.search->run(problem.deal, problem.start, proof.budget, proof.check);
         takeProof(decision, problem, gameEnding);
     }
     decision.milliseconds = millisecondsSince(began);

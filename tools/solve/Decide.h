@@ -33,6 +33,7 @@ struct Decision {
 struct ProofSearch {
     ClassSearch* search = nullptr;
     Budget budget;
+    StoreCheck* check = nullptr;
 };
 
 // Searches the problem and checks a winning line by playing it through the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Options.h"
 
+#include "StoreCheck.h"
+
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -41,6 +43,12 @@ Rules:
                    may pass a position where the game itself would end)
   --no-classes     leave open what the search for wins leaves open, instead
                    of handing it to the search over classes of positions
+  --store-check    the class search asks a SAT solver, at each state it
+                   would go to, whether the store alone can still be emptied
+                   (the formula of --store-formula --on-top), and leaves the
+                   states where it cannot: it then reaches far more of a
+                   deal (a build with CaDiCaL only; the SAT solver's memory
+                   comes on top of --memory)
   --plain          one exhaustive depth-first search over every legal move
                    with the whole budget: no pruning, no classes (with
                    --rules-only, the second check of a loss)
@@ -108,6 +116,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--plain") {
             o.plain = true;
+            continue;
+        }
+        if (name == "--store-check") {
+            o.storeCheck = true;
             continue;
         }
         if (name == "--store-formula") {
@@ -187,6 +199,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         return fail("--on-top belongs to --store-formula");
     if (o.endOfPlay && (sawBatch || o.storeFormula || o.plain || o.noClasses))
         return fail("--end-of-play takes one deal or script, decided with the class search");
+    if (o.storeCheck && (o.storeFormula || o.plain || o.noClasses))
+        return fail("--store-check belongs to the class search: not with --store-formula, --plain or --no-classes");
+    if (o.storeCheck && !StoreCheck::available())
+        return fail("--store-check needs a SAT solver, and this build has none (it looks for Debian's libcadical-dev)");
     if (!sawBatch && (o.jobs != 0 || !o.resume.empty()))
         return fail("--jobs and --resume belong to --batch");
     o.mode = sawBatch ? Options::Mode::Batch : sawClock ? Options::Mode::Clock : Options::Mode::Script;

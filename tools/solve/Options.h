@@ -30,6 +30,8 @@ struct Options {
     // The plain search alone: every legal move, no pruning, no classes; the
     // second opinion on a loss the class search proved.
     bool plain = false;
+    // The class search leaves the states whose store cannot be emptied.
+    bool storeCheck = false;
     // Write the formula of the store alone instead of deciding.
     bool storeFormula = false;
     // With it, the card that leaves lies on top of a pile (StoreFormulaRules).

@@ -27,6 +27,8 @@ public:
         search_.emplace(proves ? memoryBytes - proofBytes(memoryBytes) : memoryBytes, SearchRules{!options.rulesOnly, true});
         if (proves)
             proof_.emplace(proofBytes(memoryBytes));
+        if (options.storeCheck)
+            check_.emplace();
     }
 
     Decision decide(const Problem& problem)
@@ -35,13 +37,15 @@ public:
         if (exhaustive_)
             return solve::decide(*exhaustive_, problem, budget, !options_.rulesOnly);
         return solve::decide(*search_, problem, budget, !options_.rulesOnly,
-                             {proof_ ? &*proof_ : nullptr, {ProofNodes, std::chrono::seconds(options_.proofSeconds)}});
+                             {proof_ ? &*proof_ : nullptr, {ProofNodes, std::chrono::seconds(options_.proofSeconds)},
+                              check_ ? &*check_ : nullptr});
     }
 
 private:
     const Options& options_;
     std::optional<Search> search_;
     std::optional<ClassSearch> proof_;
+    std::optional<StoreCheck> check_;
     std::optional<ExhaustiveSearch> exhaustive_;
 };
 

@@ -70,6 +70,9 @@ int decideOne(const Options& options)
     if (decision.proof.classes > 0) {
         std::cerr << ", " << decision.proof.classes << " classes of " << decision.proof.members << " positions, "
                   << decision.proof.states << " states";
+        if (decision.proof.storeAsked > 0)
+            std::cerr << " (the store asked of " << decision.proof.storeAsked << ", lost in " << decision.proof.storeLost
+                      << ")";
         // The verdict line gives the search for wins' reason; the class
         // search after it may have stopped for another.
         if (isUnknown(decision.proof.verdict))
