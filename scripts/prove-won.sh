@@ -65,7 +65,7 @@ win='message Поздравляем !!! Пасьянс успешно сошел
 # One deal: its row into the partial CSV, its line into won/ if it is won.
 search() {
     local clock="$1" out="$work/$1.out" err="$work/$1.err" status=0 verdict summary
-    build-census/tools/solve/kestrune-solve --clock "$clock" $how --memory "$memory" > "$out" 2> "$err" || status=$?
+    build-census/tools/solve/kestrune-solve --clock "$clock" $options --memory "$memory" > "$out" 2> "$err" || status=$?
     case "$status" in
         0|1|3) ;;
         *) echo "prove-won: clock $clock ended the solver with status $status: $(tail -n 1 "$err")" >&2; return 1 ;;
@@ -95,9 +95,9 @@ search() {
 }
 export -f search
 won="$data/won"
-# Exported as one word: bash passes no arrays to the searches.
-how="${how[*]}"
-export work seconds memory partial won how
+# As one word: bash passes no arrays to the searches.
+options="${how[*]}"
+export work seconds memory partial won options
 
 mkdir -p "$won"
 # The deals the other search left open, or has not searched.

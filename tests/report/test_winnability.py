@@ -210,19 +210,22 @@ RUN = {"cores": "2", "cpu": "test CPU", "system": "Debian 12", "compiler": "g++ 
        "game.wall_s": "2.0", "rules.wall_s": "4.0"}
 
 
-def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None, store_lost=(), long_wins=None):
+def write_range(folder, game, rules, run=RUN, lost=(), checks=None, proofs=None, store_lost=(), long_wins=None,
+                class_searches=None):
     """A range's data folder as scripts/census.sh leaves it: `checks` gives
     the second proof's outcome of some of the lost deals; `proofs`, the lines
     of store-proofs.csv as scripts/prove-lost.sh writes it, and `store_lost`
-    the deals it wrote an end of play for; `long_wins`, the lines of
-    long-wins.csv as scripts/prove-won.sh writes it, with a line in won/ for
-    each win."""
+    the deals it wrote an end of play for; `long_wins` and `class_searches`,
+    the lines of long-wins.csv and class-search.csv as scripts/prove-won.sh
+    writes them, with a line in won/ for each win."""
     os.makedirs(folder, exist_ok=True)
-    if long_wins is not None:
-        with open(os.path.join(folder, "long-wins.csv"), "w", encoding="utf-8") as file:
-            file.write("\n".join([LONG_WINS_HEADER, *long_wins]) + "\n")
+    for name, rows in (("long-wins.csv", long_wins), ("class-search.csv", class_searches)):
+        if rows is None:
+            continue
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
+            file.write("\n".join([LONG_WINS_HEADER, *rows]) + "\n")
         os.makedirs(os.path.join(folder, "won"), exist_ok=True)
-        for line in long_wins:
+        for line in rows:
             clock, verdict = line.split(",")[:2]
             if verdict == "winnable":
                 with open(os.path.join(folder, "won", f"{clock}.replay"), "w", encoding="utf-8") as file:
@@ -464,10 +467,10 @@ class LongSearches(unittest.TestCase):
                  ("a clock twice", "3,winnable,900,41,120,300\n3,unknown_time,900,41,0,300", "a second time")]
         refuses_each(self, read_long_searches, "long-wins.csv", LONG_WINS_HEADER, cases)
 
-    def page(self, long_wins, proofs=None, second=None):
+    def page(self, long_wins, proofs=None, second=None, class_searches=None):
         with tempfile.TemporaryDirectory() as folder:
             data = os.path.join(folder, "data")
-            write_range(data, *CENSUS, lost=(2, 5), proofs=proofs, long_wins=long_wins)
+            write_range(data, *CENSUS, lost=(2, 5), proofs=proofs, long_wins=long_wins, class_searches=class_searches)
             ranges = [winnability.read_range("the census", data)]
             if second is not None:
                 write_range(os.path.join(data, "range2"), *SECOND, long_wins=second)
@@ -490,7 +493,7 @@ class LongSearches(unittest.TestCase):
         # The census's cost of the game's ending: 3 is won either way now, and
         # 5 stays open only there, lost by the rules alone.
         self.assertEqual(compare(census.game, census.rules, census.store_lost, census.long_won).both_won, 3)
-        self.assertIn("| proven winnable, with the other run's wins and the longer search's | 3 | 3 | 2 | 2 |", page)
+        self.assertIn("| proven winnable, with the other run's wins and the longer searches' | 3 | 3 | 2 | 2 |", page)
         self.assertIn("| the census | 1 | 1 | 0 | 300 | 5 000 000 |", page)
         self.assertIn("| the second range | 1 | 0 | 1 | 300 | — |", page)
         self.assertIn("| the census | 3 | 5 000 000 | 41 | 388 | [3.replay](../data/won/3.replay) |", page)
@@ -505,8 +508,27 @@ class LongSearches(unittest.TestCase):
                  ("a loss a formula proved", ["3,winnable,900,41,120,300"],
                   ["3,on-top,unsatisfiable,41,unsatisfiable,80,verified,120"])]
         for name, long_wins, proofs in cases:
-            with self.subTest(name), self.assertRaisesRegex(CensusError, "won by the longer search and proven lost"):
+            with self.subTest(name), self.assertRaisesRegex(CensusError, "won by a longer search and proven lost"):
                 self.page(long_wins, proofs)
+
+    def test_the_class_search_decides_both_ways(self):
+        # Clock 3, open in both runs, is won by the class search; the second
+        # range's 12 is lost by it, so lost in both of its runs.
+        (census,), page = self.page(None, class_searches=["3,winnable,700000,9000,300,300"])
+        self.assertEqual(census.class_won, {3})
+        self.assertEqual((census.game_bounds.won, census.game_bounds.open), (3, 0))
+        self.assertIn("| the census | 1 | 1 | 0 | 0 | 300 |", page)
+        self.assertIn("| the census | 3 | 700 000 | 9 | 300 | [3.replay](../data/won/3.replay) |", page)
+        with tempfile.TemporaryDirectory() as folder:
+            write_range(folder, *SECOND, class_searches=["12,not_winnable,3000,9000,0,300"])
+            second = winnability.read_range("the second range", folder)
+        self.assertEqual(second.class_lost, {12})
+        self.assertEqual((second.game_bounds.lost, second.game_bounds.open), (2, 0))
+        self.assertEqual((second.rules_bounds.lost, second.rules_bounds.open), (2, 0))
+
+    def test_a_class_search_win_that_a_proof_loses_is_refused(self):
+        with self.assertRaisesRegex(CensusError, "clock 3 is won by a longer search and proven lost"):
+            self.page(["3,winnable,900,41,120,300"], class_searches=["3,not_winnable,900,41,0,300"])
 
     def test_a_win_outside_the_range_is_refused(self):
         with self.assertRaisesRegex(CensusError, "long-wins.csv has clock 99, which is not in its census"):

@@ -29,12 +29,13 @@ for range in "$data" "$data/range2"; do
     for line in "$range"/lost/*.replay "$range"/store-lost/*.replay; do
         [ -e "$line" ] && plays_to "$line" "$lose"
     done
-    # Every win long-wins.csv counts has its line.
-    if [ -s "$range/long-wins.csv" ]; then
-        for clock in $(awk -F, '$2 == "winnable" { print $1 }' "$range/long-wins.csv"); do
-            [ -s "$range/won/$clock.replay" ] || fail "$range/long-wins.csv counts $clock won, with no line"
+    # Every win the longer searches count has its line.
+    for csv in "$range/long-wins.csv" "$range/class-search.csv"; do
+        [ -s "$csv" ] || continue
+        for clock in $(awk -F, '$2 == "winnable" { print $1 }' "$csv"); do
+            [ -s "$range/won/$clock.replay" ] || fail "$csv counts $clock won, with no line"
         done
-    fi
+    done
 done
 [ "$played" -gt 0 ] || fail "no line found under $data"
 echo "$played lines played, $failures failures"

@@ -45,6 +45,7 @@ class Range:
     info: dict
     store_proofs: dict = field(default_factory=dict)  # clock: StoreProof
     long_searches: dict = field(default_factory=dict)  # clock: LongSearch
+    class_searches: dict = field(default_factory=dict)  # clock: LongSearch, of the class search
 
     def __post_init__(self):
         self.first, self.last = consecutive_range(self.game)
@@ -54,19 +55,28 @@ class Range:
                               f"the rules-only run {rules_range[0]} to {rules_range[1]}")
         self.game_tally, self.rules_tally = tally(self.game), tally(self.rules)
         clocks = {d.clock for d in self.game}
-        for name, rows in (("store-proofs.csv", self.store_proofs), ("long-wins.csv", self.long_searches)):
+        for name, rows in (("store-proofs.csv", self.store_proofs), ("long-wins.csv", self.long_searches),
+                           ("class-search.csv", self.class_searches)):
             strays = sorted(set(rows) - clocks)
             if strays:
                 raise CensusError(f"{self.title}: {name} has clock {strays[0]}, which is not in its census")
         self.store_lost = {clock for clock, proof in self.store_proofs.items() if proof.lost}
         self.long_won = {clock for clock, search in self.long_searches.items() if search.deal.won}
+        self.class_won = {clock for clock, search in self.class_searches.items() if search.deal.won}
+        self.class_lost = {clock for clock, search in self.class_searches.items()
+                           if search.deal.verdict == NOT_WINNABLE}
+        # Decided past the census's own runs: lost under the rules alone, so
+        # in the game too, and won in the game by a line played through it.
+        self.lost_elsewhere = self.store_lost | self.class_lost
+        self.won_elsewhere = self.long_won | self.class_won
         # A line that plays to the win and a proof of loss cannot both stand:
         # one of the two tools is wrong, and the page must not average them.
         searched_lost = {d.clock for d in (*self.game, *self.rules) if d.verdict == NOT_WINNABLE}
-        both = sorted(self.long_won & (self.store_lost | searched_lost))
+        both = sorted(self.won_elsewhere & (self.lost_elsewhere | searched_lost))
         if both:
-            raise CensusError(f"{self.title}: clock {both[0]} is won by the longer search and proven lost")
-        self.game_bounds, self.rules_bounds = narrowed_bounds(self.game, self.rules, self.store_lost, self.long_won)
+            raise CensusError(f"{self.title}: clock {both[0]} is won by a longer search and proven lost")
+        self.game_bounds, self.rules_bounds = narrowed_bounds(self.game, self.rules, self.lost_elsewhere,
+                                                              self.won_elsewhere)
 
     @property
     def clocks(self):
@@ -78,7 +88,8 @@ def read_range(title, folder):
                  read_census([os.path.join(folder, "rules-only.csv")]),
                  read_run_info(os.path.join(folder, "run.txt")),
                  read_store_proofs(os.path.join(folder, "store-proofs.csv")),
-                 read_long_searches(os.path.join(folder, "long-wins.csv")))
+                 read_long_searches(os.path.join(folder, "long-wins.csv")),
+                 read_long_searches(os.path.join(folder, "class-search.csv")))
 
 
 def read_run_info(path):
@@ -175,9 +186,10 @@ def figures_table(ranges):
         rows.append((f"unknown, out of {kind.removeprefix('unknown_')}",
                      cells(lambda r, k, t, b, w, kind=kind: number(t.unknown[kind]))))
     rows += [
-        ("proven winnable, with the other run's wins" + (" and the longer search's" if any(
-            r.long_won for r in ranges) else ""), cells(lambda r, k, t, b, w: number(b.won))),
-        ("proven lost, with the other run's losses", cells(lambda r, k, t, b, w: number(b.lost))),
+        ("proven winnable, with the other run's wins" + (" and the longer searches'" if any(
+            r.won_elsewhere for r in ranges) else ""), cells(lambda r, k, t, b, w: number(b.won))),
+        ("proven lost, with the other run's losses" + (" and those proven elsewhere" if any(
+            r.lost_elsewhere for r in ranges) else ""), cells(lambda r, k, t, b, w: number(b.lost))),
         ("share of these deals winnable: proven won to not proven lost",
          cells(lambda r, k, t, b, w: interval(b.proven))),
         ("share of all deals: 95 % interval (Wilson; open deals as lost / as won)",
@@ -214,10 +226,12 @@ def targets(r):
     text = (f"Targets on {r.title}: 10 000 deals in under 10 minutes of wall time ({duration(per_10k)} "
             f"for 10 000 here: {'met' if per_10k < 600 else 'missed'}); at most 0.05 % unknown "
             f"({percent(unknown_share)}: {'met' if unknown_share <= UNKNOWN_TARGET else 'missed'}).")
-    if r.store_proofs or r.long_searches:
+    if r.store_proofs or r.long_searches or r.class_searches:
         still_open = r.game_bounds.open / r.game_bounds.deals
-        losses = "the losses the rules alone" + (" and the formulas of the store" if r.store_proofs else "") + " prove"
-        settled = f"the wins of the longer search and {losses}" if r.long_searches else losses
+        provers = ["the rules alone"] + (["the formulas of the store"] if r.store_proofs else []) + (
+            ["the class search with the check of the store"] if r.class_lost else [])
+        losses = f"the losses {', '.join(provers[:-1])}{' and ' if len(provers) > 1 else ''}{provers[-1]} prove"
+        settled = f"the wins of the longer searches and {losses}" if r.won_elsewhere else losses
         text += (f" With {settled}, {number(r.game_bounds.open)} "
                  f"stay open ({percent(still_open)}: {'met' if still_open <= UNKNOWN_TARGET else 'missed'}).")
     return text
@@ -334,6 +348,10 @@ def lost_section(ranges, page_folder):
                         f"{number(proof.cadical_s * 1000) if proof.cadical_s else 'under 1 000'} | "
                         f"{end_of_play(os.path.join(r.folder, 'store-lost', f'{clock}.replay'), page_folder)} | "
                         f"CaDiCaL's proof checked, {seconds(proof.proof_s)}; {second_solver(proof)} |")
+        for clock in sorted(r.class_lost - searched - r.store_lost):
+            deal = r.class_searches[clock].deal
+            rows.append(f"| {r.title} | {clock} | the rules alone, the class search with the check of the store | "
+                        f"{number(deal.nodes)} | — | {number(deal.ms)} | not written | not run |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
                 "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
@@ -349,7 +367,10 @@ def lost_section(ranges, page_folder):
             "game is over (`kestrune-replay < FILE`, or `kestrune-solve --clock CLOCK` prints it again "
             "after its verdict; for a loss proven by a formula, the first such position the class search "
             "meets, which `kestrune-solve --clock CLOCK --rules-only --end-of-play` prints); \"not written\" "
-            "where the search met no such position on its way.",
+            "where the search met no such position on its way. A loss of the class search with the check of "
+            "the store (`KESTRUNE_WIN_SEARCH=classes bash scripts/prove-won.sh`) stands on the class search and "
+            "on CaDiCaL's answers that the store of each state it left cannot be emptied; neither has been "
+            "checked a second time yet.",
             "",
             "| range | clock | proven lost under | positions | classes | ms | end of play | second proof |",
             "|---|---:|---|---:|---:|---:|---|---|",
@@ -361,7 +382,7 @@ def long_search_section(ranges, page_folder):
     tried = [r for r in ranges if r.long_searches]
     if not tried:
         return ["The deals left open have not been searched longer for a win: `bash scripts/prove-won.sh` "
-                "(and `bash scripts/prove-won.sh range2`) does that."]
+                "(and `bash scripts/prove-won.sh range2`) does that.", *class_search_lines(ranges, page_folder)]
     given = sorted({s.seconds for r in tried for s in r.long_searches.values()})
     lines = [
         "A deal a census leaves open is searched once more for a win by `bash scripts/prove-won.sh`: the "
@@ -386,6 +407,40 @@ def long_search_section(ranges, page_folder):
     for r in tried:
         for clock in sorted(r.long_won):
             deal = r.long_searches[clock].deal
+            line = end_of_play(os.path.join(r.folder, "won", f"{clock}.replay"), page_folder)
+            lines.append(f"| {r.title} | {clock} | {number(deal.nodes)} | {number(round(deal.ms / 1000))} | "
+                         f"{deal.length} | {line} |")
+    return lines + class_search_lines(ranges, page_folder)
+
+
+def class_search_lines(ranges, page_folder):
+    """What the class search with the check of the store made of the deals
+    the longer search left open."""
+    tried = [r for r in ranges if r.class_searches]
+    if not tried:
+        return []
+    given = sorted({s.seconds for r in tried for s in r.class_searches.values()})
+    lines = [
+        "",
+        "What the longer search leaves open goes to the class search alone, which asks a SAT solver at each "
+        "state whether the cards still to come can leave the store at all (the formula of the store with "
+        "the card that leaves on top, the cards out at that state fixed) and leaves the states where they "
+        "cannot: `KESTRUNE_WIN_SEARCH=classes bash scripts/prove-won.sh`, that is `kestrune-solve --clock N "
+        f"--nodes 1 --store-check --proof-time S --memory 10000`, S {' or '.join(map(str, given))} here. "
+        "Its search runs under the rules alone, so a win counts only once its line has played to the win "
+        "through the game; a search that runs its course proves the deal lost (below).",
+        "",
+        "| range | open deals searched | won | lost | still unknown | seconds each |",
+        "|---|---:|---:|---:|---:|---:|"]
+    for r in tried:
+        searches = r.class_searches.values()
+        lines.append(f"| {r.title} | {number(len(searches))} | {number(len(r.class_won))} | "
+                     f"{number(len(r.class_lost))} | {number(sum(not s.deal.decided for s in searches))} | "
+                     f"{', '.join(map(str, sorted({s.seconds for s in searches})))} |")
+    lines += ["", "| range | clock | positions and states | s | moves | line |", "|---|---:|---:|---:|---:|---|"]
+    for r in tried:
+        for clock in sorted(r.class_won):
+            deal = r.class_searches[clock].deal
             line = end_of_play(os.path.join(r.folder, "won", f"{clock}.replay"), page_folder)
             lines.append(f"| {r.title} | {clock} | {number(deal.nodes)} | {number(round(deal.ms / 1000))} | "
                          f"{deal.length} | {line} |")
@@ -449,7 +504,7 @@ def write_report(path, ranges, replay=None):
     census = ranges[0]
     game, rules, info = census.game, census.rules, census.info
     first, last = census.first, census.last
-    paired = compare(game, rules, census.store_lost, census.long_won)
+    paired = compare(game, rules, census.lost_elsewhere, census.won_elsewhere)
     cost_low, cost_high = paired.cost_interval
     page_folder = os.path.dirname(os.path.abspath(path))
 
@@ -545,7 +600,7 @@ def write_report(path, ranges, replay=None):
         "(95 % Wilson bounds, the unknown ones counted out and in).",
     ]
     for other in ranges[1:]:
-        more = compare(other.game, other.rules, other.store_lost, other.long_won)
+        more = compare(other.game, other.rules, other.lost_elsewhere, other.won_elsewhere)
         low, high = more.cost_interval
         text += ["", f"On {other.title}: {number(more.lost_to_ending)} of {number(more.deals)} won by the rules "
                  f"alone but not in the game, {number(more.maybe_lost_to_ending)} open; between {percent(low)} "
