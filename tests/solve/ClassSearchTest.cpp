@@ -173,21 +173,23 @@ ClassResult classSearch(const DealCards& deal, const CompactState& state, Budget
     return search.run(deal, state, budget);
 }
 
-// The class search that leaves the states whose store cannot be emptied
-// must say what the search without it says wherever both decide; it is
-// asked only where the build has a SAT solver.
+// The class search and the plain search that leave the states whose store
+// cannot be emptied must say what the class search without it says
+// wherever both decide; they are asked only where the build has a SAT solver.
 void expectTheCheckOfTheStoreAgrees(const DealCards& deal, const CompactState& state, Budget budget,
                                     const ClassResult& unchecked, const std::string& where)
 {
     if (!StoreCheck::available())
         return;
     static ClassSearch search(ClassMemory);
+    static ExhaustiveSearch plain(TestMemory, false);
     static StoreCheck check;
-    const ClassResult result = search.run(deal, state, budget, &check);
-    if (!isUnknown(unchecked.verdict) && !isUnknown(result.verdict)) {
-        EXPECT_EQ(result.verdict, unchecked.verdict) << where;
+    const Verdict verdicts[] = {search.run(deal, state, budget, &check).verdict, plain.run(deal, state, budget, &check).verdict};
+    for (const Verdict verdict : verdicts) {
+        if (!isUnknown(unchecked.verdict) && !isUnknown(verdict)) {
+            EXPECT_EQ(verdict, unchecked.verdict) << where;
+        }
     }
-    EXPECT_FALSE(unchecked.verdict == Verdict::Winnable && result.verdict == Verdict::NotWinnable) << where;
 }
 
 // The moves of a line are legal in turn; where it ends.
@@ -398,21 +400,26 @@ TEST(ClassVerdictTest, SameVerdictAsThePlainSearchLateInRealDeals)
 }
 
 // Whole deals that the census won: with the check of the store, the class
-// search leaves states from the first deals on, and still never calls such
-// a deal lost; a win it finds plays to every card home.
+// search and the plain search leave states from the first deals on, and
+// still never call such a deal lost; a win found plays to every card home.
 TEST(ClassVerdictTest, TheCheckOfTheStoreNeverLosesAWonDeal)
 {
     if (!StoreCheck::available())
         GTEST_SKIP() << "this build has no SAT solver";
     StoreCheck check;
     ClassSearch search(ClassMemory);
+    ExhaustiveSearch plain(TestMemory, false);
     std::uint64_t left = 0;
     for (std::uint32_t clock = 1000000000; clock < 1000000003; ++clock) {
         const Problem problem = dealOfClock(clock);
-        const ClassResult result = search.run(problem.deal, problem.start, {20'000, std::chrono::seconds(20)}, &check);
+        const Budget budget{20'000, std::chrono::seconds(20)};
+        const ClassResult result = search.run(problem.deal, problem.start, budget, &check);
         EXPECT_NE(result.verdict, Verdict::NotWinnable) << "clock " << clock;
         expectLineOfVerdict(problem.deal, problem.start, result, "clock " + std::to_string(clock));
         left += result.storeLost;
+        const SearchResult second = plain.run(problem.deal, problem.start, budget, &check);
+        EXPECT_NE(second.verdict, Verdict::NotWinnable) << "clock " << clock << ", the plain search";
+        left += check.lost();
     }
     EXPECT_GT(left, 0u) << "the check left no state, so it was not put to the test";
     RecordProperty("left", static_cast<int>(left));

@@ -20,14 +20,17 @@ namespace {
 
 bool goesHome(Move move) { return !move.isDeal() && areaOf(move.to) == AceRow && areaOf(move.from) != AceRow; }
 
+class StoreCheckTest : public ::testing::TestWithParam<StoreCheck::Lines> {};
+
 // Random games that send cards home first, so every ace dealt goes home
 // before the next deal, as on the lines of the class search. At every few
 // deals the start's check and the position's own formula must agree; both
-// answers are met.
-TEST(StoreCheckTest, AnswersAsTheFormulaOfTheStatesOwnPosition)
+// answers are met. So for either kind of line the check asks.
+TEST_P(StoreCheckTest, AnswersAsTheFormulaOfTheStatesOwnPosition)
 {
     if (!StoreCheck::available())
         GTEST_SKIP() << "this build has no SAT solver";
+    const StoreCheck::Lines lines = GetParam();
     std::mt19937 dice(3);
     StoreCheck fromStart;
     StoreCheck own;
@@ -35,14 +38,14 @@ TEST(StoreCheckTest, AnswersAsTheFormulaOfTheStatesOwnPosition)
     int lost = 0;
     for (std::uint32_t clock = 1000000000; clock < 1000000004; ++clock) {
         const Problem deal = dealOfClock(clock);
-        ASSERT_FALSE(fromStart.reset(deal.deal, deal.start));
+        ASSERT_FALSE(fromStart.reset(deal.deal, deal.start, lines));
         CompactPosition position(deal.deal, deal.start);
         int nextLook = 0;
         for (int step = 0; step < 3000 && position.deckHasCards(); ++step) {
             const CompactState& state = position.state();
             if (state.fed >= nextLook) {
                 nextLook = state.fed + 8 + static_cast<int>(dice() % 8);
-                ASSERT_FALSE(own.reset(deal.deal, state));
+                ASSERT_FALSE(own.reset(deal.deal, state, lines));
                 const bool fromTheStart = fromStart.mayWin(state.fed, state.store);
                 EXPECT_EQ(fromTheStart, own.mayWin(state.fed, state.store))
                     << "clock " << clock << ", " << int{state.fed} << " cards fed";
@@ -60,8 +63,13 @@ TEST(StoreCheckTest, AnswersAsTheFormulaOfTheStatesOwnPosition)
     RecordProperty("lost", lost);
 }
 
+INSTANTIATE_TEST_SUITE_P(Lines, StoreCheckTest, ::testing::Values(StoreCheck::Lines::AcesHomeAtOnce, StoreCheck::Lines::Any),
+                         [](const auto& test) {
+                             return std::string(test.param == StoreCheck::Lines::Any ? "AnyLine" : "AcesHomeAtOnce");
+                         });
+
 // The answers are kept: asking again costs no call of the SAT solver.
-TEST(StoreCheckTest, AStateIsAskedOnce)
+TEST(StoreCheckAnswers, AStateIsAskedOnce)
 {
     if (!StoreCheck::available())
         GTEST_SKIP() << "this build has no SAT solver";

@@ -121,7 +121,6 @@ bad "on top without a formula" '' --clock 1 --on-top
 bad "end of play of a batch" '' --batch 1000000000 2 --end-of-play
 bad "end of play without the class search" '' --clock 1 --no-classes --end-of-play
 bad "end of play of the plain search" '' --clock 1 --plain --end-of-play
-bad "store check of the plain search" '' --clock 1 --plain --store-check
 bad "store check without the class search" '' --clock 1 --no-classes --store-check
 
 [ "$failures" -eq 0 ] && echo "all passed"

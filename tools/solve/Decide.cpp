@@ -37,11 +37,11 @@ void takeProof(Decision& decision, const Problem& problem, bool gameEnding)
 }
 
 // What either search says by itself, a winning line checked through the game.
-template <class AnySearch>
-Decision searched(AnySearch& search, const Problem& problem, Budget budget, bool gameEnding)
+template <class AnySearch, class... Check>
+Decision searched(AnySearch& search, const Problem& problem, Budget budget, bool gameEnding, Check*... check)
 {
     Decision decision;
-    decision.result = search.run(problem.deal, problem.start, budget);
+    decision.result = search.run(problem.deal, problem.start, budget, check...);
     if (decision.result.verdict == Verdict::Winnable) {
         decision.script = winningScript(problem, decision.result.line);
         decision.lineFailed = gameEnding && !playsToWin(decision.script);
@@ -69,10 +69,10 @@ Decision decide(Search& search, const Problem& problem, Budget budget, bool game
     return decision;
 }
 
-Decision decide(ExhaustiveSearch& search, const Problem& problem, Budget budget, bool gameEnding)
+Decision decide(ExhaustiveSearch& search, const Problem& problem, Budget budget, bool gameEnding, StoreCheck* check)
 {
     const auto began = std::chrono::steady_clock::now();
-    Decision decision = searched(search, problem, budget, gameEnding);
+    Decision decision = searched(search, problem, budget, gameEnding, check);
     decision.milliseconds = millisecondsSince(began);
     return decision;
 }

@@ -41,7 +41,8 @@ struct ProofSearch {
 // alone may pass a position where the game itself would end, so it is only
 // checked when `gameEnding` says the search kept to the game's ending.
 Decision decide(Search& search, const Problem& problem, Budget budget, bool gameEnding = true, ProofSearch proof = {});
-// The same with the exhaustive search alone (--plain).
-Decision decide(ExhaustiveSearch& search, const Problem& problem, Budget budget, bool gameEnding);
+// The same with the exhaustive search alone (--plain), with `check` if given.
+Decision decide(ExhaustiveSearch& search, const Problem& problem, Budget budget, bool gameEnding,
+                StoreCheck* check = nullptr);
 
 } // namespace kestrune::solve

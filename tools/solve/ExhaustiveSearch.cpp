@@ -27,7 +27,7 @@ ExhaustiveSearch::ExhaustiveSearch(std::size_t memoryBytes, bool gameEnding)
 {
 }
 
-SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& start, Budget budget)
+SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& start, Budget budget, StoreCheck* check)
 {
     const auto deadline = std::chrono::steady_clock::now() + budget.time;
     visited_.startSearch();
@@ -40,6 +40,13 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
     result.nodes = 1;
     if (position.allHome())
         return stop(Verdict::Winnable);
+    if (check != nullptr && check->reset(deal, start, StoreCheck::Lines::Any))
+        check = nullptr; // no formula for this start
+    const auto storeCanEmpty = [&check](const CompactPosition& at) {
+        return check == nullptr || check->mayWin(at.state().fed, at.state().store);
+    };
+    if (!storeCanEmpty(position))
+        return stop(Verdict::NotWinnable);
     visited_.add(fingerprintOf(position, Exact));
     std::vector<Frame> line;
     // Taken at once, so that it never grows by copying past its share: the
@@ -65,6 +72,10 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
                 result.line.push_back(line[i].move);
             result.line.push_back(move);
             return stop(Verdict::Winnable);
+        }
+        if ((move.isDeal() || move.from == PlaceOfStore) && !storeCanEmpty(position)) {
+            position.undo(move, storeSlot);
+            continue;
         }
         // Where the game itself would end, play goes no further.
         const bool ends = gameEnding_ && !position.deckHasCards() && !position.hasCards(Store, StorePile) && !findMove(position);

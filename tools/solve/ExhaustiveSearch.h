@@ -3,6 +3,7 @@
 
 #include "CompactPosition.h"
 #include "Search.h"
+#include "StoreCheck.h"
 #include "VisitedSet.h"
 
 #include <cstddef>
@@ -21,7 +22,11 @@ class ExhaustiveSearch {
 public:
     ExhaustiveSearch(std::size_t memoryBytes, bool gameEnding);
 
-    SearchResult run(const DealCards& deal, const CompactState& start, Budget budget);
+    // With `check` (StoreCheck.h, set to AnyLine), the search leaves each
+    // position, after a deal or a move from the store, from which the store
+    // alone cannot be emptied: a second opinion that shares the formula
+    // with the class search's check, and nothing else.
+    SearchResult run(const DealCards& deal, const CompactState& start, Budget budget, StoreCheck* check = nullptr);
 
 private:
     // One step of the line being tried: the move that led to it and which

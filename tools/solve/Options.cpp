@@ -48,7 +48,10 @@ Rules:
                    (the formula of --store-formula --on-top), and leaves the
                    states where it cannot: it then reaches far more of a
                    deal (a build with CaDiCaL only; the SAT solver's memory
-                   comes on top of --memory)
+                   comes on top of --memory); with --plain, the plain search
+                   does so after each deal and each move from the store,
+                   with a formula that lets aces wait on the store (with
+                   --rules-only, the second check of a loss it proves)
   --plain          one exhaustive depth-first search over every legal move
                    with the whole budget: no pruning, no classes (with
                    --rules-only, the second check of a loss)
@@ -199,8 +202,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         return fail("--on-top belongs to --store-formula");
     if (o.endOfPlay && (sawBatch || o.storeFormula || o.plain || o.noClasses))
         return fail("--end-of-play takes one deal or script, decided with the class search");
-    if (o.storeCheck && (o.storeFormula || o.plain || o.noClasses))
-        return fail("--store-check belongs to the class search: not with --store-formula, --plain or --no-classes");
+    if (o.storeCheck && (o.storeFormula || o.noClasses))
+        return fail("--store-check belongs to the class search or the plain search: not with --store-formula or "
+                    "--no-classes");
     if (o.storeCheck && !StoreCheck::available())
         return fail("--store-check needs a SAT solver, and this build has none (it looks for Debian's libcadical-dev)");
     if (!sawBatch && (o.jobs != 0 || !o.resume.empty()))

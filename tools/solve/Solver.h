@@ -19,6 +19,8 @@ class Solver {
 public:
     Solver(const Options& options, std::size_t memoryBytes) : options_(options)
     {
+        if (options.storeCheck)
+            check_.emplace();
         if (options.plain) {
             exhaustive_.emplace(memoryBytes, !options.rulesOnly);
             return;
@@ -27,15 +29,13 @@ public:
         search_.emplace(proves ? memoryBytes - proofBytes(memoryBytes) : memoryBytes, SearchRules{!options.rulesOnly, true});
         if (proves)
             proof_.emplace(proofBytes(memoryBytes));
-        if (options.storeCheck)
-            check_.emplace();
     }
 
     Decision decide(const Problem& problem)
     {
         const Budget budget{options_.nodes, std::chrono::seconds(options_.seconds)};
         if (exhaustive_)
-            return solve::decide(*exhaustive_, problem, budget, !options_.rulesOnly);
+            return solve::decide(*exhaustive_, problem, budget, !options_.rulesOnly, check_ ? &*check_ : nullptr);
         return solve::decide(*search_, problem, budget, !options_.rulesOnly,
                              {proof_ ? &*proof_ : nullptr, {ProofNodes, std::chrono::seconds(options_.proofSeconds)},
                               check_ ? &*check_ : nullptr});

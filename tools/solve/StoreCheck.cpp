@@ -22,13 +22,14 @@ bool StoreCheck::available() { return false; }
 StoreCheck::StoreCheck() = default;
 StoreCheck::~StoreCheck() = default;
 
-std::optional<std::string> StoreCheck::reset(const DealCards& deal, const CompactState& start)
+std::optional<std::string> StoreCheck::reset(const DealCards& deal, const CompactState& start, Lines lines)
 {
     answers_.clear();
     asked_ = 0;
     lost_ = 0;
     solver_.reset();
-    if (auto why = storeFormula(deal, start, formula_, {.leavingCardOnTop = true}))
+    const StoreFormulaRules rules{.safeCardsLeaveAtOnce = lines == Lines::AcesHomeAtOnce, .leavingCardOnTop = true};
+    if (auto why = storeFormula(deal, start, formula_, rules))
         return why;
     itemOfSlot_.assign(static_cast<std::size_t>(deal.feedSize), -1);
     for (std::size_t item = 0; item < formula_.slots.size(); ++item)

@@ -29,7 +29,8 @@ namespace kestrune::solve {
 // no model, no line through the state wins. The formula sends each ace
 // home as it is dealt; so do the lines of the class search, and the
 // argument for that rule moves only aces dealt after the state, so the
-// order it gives still has the state's cards out at D.
+// order it gives still has the state's cards out at D. A search whose lines
+// keep an ace dealt on the store asks the formula without that rule.
 //
 // Answers are kept by the cards dealt and the store, which fix the cards out.
 class StoreCheck {
@@ -42,8 +43,14 @@ public:
     // Whether this build has a SAT solver to ask.
     static bool available();
 
+    // The lines of the search that asks: those of the class search, which
+    // send each ace home as it is dealt, or any line of the game, for which
+    // the formula leaves that rule out.
+    enum class Lines { AcesHomeAtOnce, Any };
+
     // A new start; why it has no formula, or nothing.
-    std::optional<std::string> reset(const DealCards& deal, const CompactState& start);
+    std::optional<std::string> reset(const DealCards& deal, const CompactState& start,
+                                     Lines lines = Lines::AcesHomeAtOnce);
 
     // False when no order lets the store's cards leave from a state with
     // `fed` cards fed and this store: the state is lost.
