@@ -34,6 +34,11 @@
 # `--nodes 4000000000 --time SECONDS --memory MB --no-classes`: the class
 # search is left out, since a loss is the formulas' work (prove-lost.sh).
 #
+# Each loss of the class search is then proven a second time by the plain
+# search with the same check and no classes (`--rules-only --plain
+# --store-check`, KESTRUNE_SECOND_BUDGET "--nodes 2000000000 --memory 8192
+# --time 3600"): class-lost/CLOCK.check says "confirmed" or "open".
+#
 # The CSVs' columns: those of a batch (clock,verdict,nodes,ms,length), then
 # the seconds the search was given.
 # Interrupted, it stops every search it started; the rows of the deals it
@@ -122,6 +127,42 @@ for clock in $(cat "$work"/*.csv 2>/dev/null | awk -F, '$2 == "winnable" { print
 done
 
 write_rows "$csv" "clock,verdict,nodes,ms,length,seconds" $(open_here)
+
+# Each loss of the class search proven a second time, by the plain search
+# with the same check of the store and no classes, wherever that fits its
+# budget: class-lost/CLOCK.check says "confirmed" or "open". A win there
+# would mean the first proof was wrong: that fails the run. A check made
+# before stays.
+confirm() {
+    local clock="$1" status=0
+    build-census/tools/solve/kestrune-solve --clock "$clock" --rules-only --plain --store-check $second \
+        > /dev/null 2> "$work/$clock.second" || status=$?
+    case "$status" in
+        1) echo confirmed ;;
+        3) echo open ;;
+        *) echo "prove-won: the plain search ends clock $clock, lost by the class search, with status $status:" \
+                "$(tail -n 1 "$work/$clock.second")" >&2; return 1 ;;
+    esac > "$lost/$clock.check.part"
+    mv "$lost/$clock.check.part" "$lost/$clock.check"
+    echo "$clock: the second check: $(cat "$lost/$clock.check")" >&2
+}
+if [ "$csv" = class-search.csv ]; then
+    lost="$data/class-lost"
+    second="${KESTRUNE_SECOND_BUDGET:---nodes 2000000000 --memory 8192 --time 3600}"
+    export -f confirm
+    export lost second
+    mkdir -p "$lost"
+    deals="$(awk -F, -v lost="$lost" '$2 == "not_winnable" && system("test -s " lost "/" $1 ".check") != 0 { print $1 }' \
+        "$data/$csv")"
+    [ -z "$deals" ] || echo "== $(echo "$deals" | grep -c .) losses to check a second time ($second)"
+    run_pool confirm
+    # Only the checks of the losses the CSV holds stay.
+    for check in "$lost"/*.check; do
+        [ -e "$check" ] || continue
+        awk -F, -v c="$(basename "$check" .check)" '$1 == c && $2 == "not_winnable" { found = 1 } END { exit !found }' \
+            "$data/$csv" || rm -f "$check"
+    done
+fi
 # Only the lines of the wins the two CSVs hold stay.
 for line in "$won"/*; do
     [ -e "$line" ] || continue

@@ -521,8 +521,15 @@ class LongSearches(unittest.TestCase):
         self.assertIn("| the census | 3 | 700 000 | 9 | 300 | [3.replay](../data/won/3.replay) |", page)
         with tempfile.TemporaryDirectory() as folder:
             write_range(folder, *SECOND, class_searches=["12,not_winnable,3000,9000,0,300"])
+            os.makedirs(os.path.join(folder, "class-lost"))
+            with open(os.path.join(folder, "class-lost", "12.check"), "w", encoding="utf-8") as file:
+                file.write("confirmed\n")
             second = winnability.read_range("the second range", folder)
+            lines = winnability.lost_section([second], folder)
         self.assertEqual(second.class_lost, {12})
+        self.assertIn("2 deal(s) proven lost, 1 of them confirmed", lines[0])
+        self.assertIn("| the second range | 12 | the rules alone, the class search with the check of the store | "
+                      "3 000 | — | 9 000 | not written | confirmed |", lines)
         self.assertEqual((second.game_bounds.lost, second.game_bounds.open), (2, 0))
         self.assertEqual((second.rules_bounds.lost, second.rules_bounds.open), (2, 0))
 

@@ -314,6 +314,15 @@ def end_of_play(script, page_folder):
     return f"[{link.split('/')[-1]}]({link})"
 
 
+def second_check(path):
+    """What the second proof of a loss said: "confirmed", "open", or "not
+    run" where it has not been run."""
+    if not os.path.exists(path):
+        return "not run"
+    with open(path, encoding="utf-8") as file:
+        return file.read().strip()
+
+
 def lost_section(ranges, page_folder):
     """Every deal proven lost, in either run of either range, with what its
     search met, its end of play as a replay script and its second proof."""
@@ -332,11 +341,7 @@ def lost_section(ranges, page_folder):
                 "the game's ending" if proof is game.get(clock) else "the rules alone")
             end = end_of_play(os.path.join(r.folder, "lost", f"{clock}.replay"), page_folder)
             classes = number(proof.classes) if proof.classes is not None else "—"
-            check = os.path.join(r.folder, "lost", f"{clock}.check")
-            second = "not run"
-            if os.path.exists(check):
-                with open(check, encoding="utf-8") as file:
-                    second = file.read().strip()
+            second = second_check(os.path.join(r.folder, "lost", f"{clock}.check"))
             confirmed += second == "confirmed"
             rows.append(f"| {r.title} | {clock} | {how} | {number(proof.nodes)} | {classes} | "
                         f"{number(proof.ms)} | {end} | {second} |")
@@ -350,8 +355,10 @@ def lost_section(ranges, page_folder):
                         f"CaDiCaL's proof checked, {seconds(proof.proof_s)}; {second_solver(proof)} |")
         for clock in sorted(r.class_lost - searched - r.store_lost):
             deal = r.class_searches[clock].deal
+            second = second_check(os.path.join(r.folder, "class-lost", f"{clock}.check"))
+            confirmed += second == "confirmed"
             rows.append(f"| {r.title} | {clock} | the rules alone, the class search with the check of the store | "
-                        f"{number(deal.nodes)} | — | {number(deal.ms)} | not written | not run |")
+                        f"{number(deal.nodes)} | — | {number(deal.ms)} | not written | {second} |")
     if not rows:
         return [f"No deal of {' or '.join(r.title for r in ranges)} has been proven lost: every deal that was "
                 "not won is unknown, its budget spent before its search ran its course, so there is no loss to "
@@ -369,8 +376,9 @@ def lost_section(ranges, page_folder):
             "meets, which `kestrune-solve --clock CLOCK --rules-only --end-of-play` prints); \"not written\" "
             "where the search met no such position on its way. A loss of the class search with the check of "
             "the store (`KESTRUNE_WIN_SEARCH=classes bash scripts/prove-won.sh`) stands on the class search and "
-            "on CaDiCaL's answers that the store of each state it left cannot be emptied; neither has been "
-            "checked a second time yet.",
+            "on CaDiCaL's answers that the store of each state it left cannot be emptied; its second proof is "
+            "the plain search with the same check (`kestrune-solve --clock N --rules-only --plain "
+            "--store-check`), which shares only the formula with it, and lets an ace wait on the store.",
             "",
             "| range | clock | proven lost under | positions | classes | ms | end of play | second proof |",
             "|---|---:|---|---:|---:|---:|---|---|",
