@@ -84,6 +84,37 @@ KESTRUNE_WIN_SECONDS=5 KESTRUNE_WIN_MEMORY=200 KESTRUNE_CENSUS_DATA="$out/data" 
 [ -z "$unknown" ] || grep -q "^$unknown,.*,5\$" "$out/data/long-wins.csv" ||
     { echo "census: a second run of prove-won did not search again a deal left unknown" >&2; exit 1; }
 
+# The class search with the check of the store, five seconds a deal, on a
+# copy of the data where the longer search has won one deal only (it wins
+# every open deal of so small a census): one line in class-search.csv for
+# each other open deal, each win's line in won/, each loss checked a second
+# time by the plain search, and the page written again with them.
+classes="$out/classes"
+rm -rf "$classes" && mkdir -p "$classes" && cp "$out"/data/*.csv "$out/data/run.txt" "$classes/"
+first_won=$(awk -F, '$2 == "winnable" { print; exit }' "$out/data/long-wins.csv")
+{ head -n 1 "$out/data/long-wins.csv"; [ -z "$first_won" ] || echo "$first_won"; } > "$classes/long-wins.csv"
+mkdir -p "$classes/won"
+[ -z "$first_won" ] || cp "$out/data/won/${first_won%%,*}.replay" "$classes/won/"
+KESTRUNE_WIN_SEARCH=classes KESTRUNE_WIN_SECONDS=5 KESTRUNE_WIN_MEMORY=800 \
+    KESTRUNE_SECOND_BUDGET="--nodes 5000000 --memory 400 --time 10" \
+    KESTRUNE_CENSUS_DATA="$classes" KESTRUNE_CENSUS_DOCS="$classes/docs" bash scripts/prove-won.sh
+[ "$(head -n 1 "$classes/class-search.csv")" = "clock,verdict,nodes,ms,length,seconds" ] ||
+    { echo "census: class-search.csv was not written" >&2; exit 1; }
+[ -z "$first_won" ] || ! grep -q "^${first_won%%,*}," "$classes/class-search.csv" ||
+    { echo "census: the class search searched ${first_won%%,*}, which the longer search won" >&2; exit 1; }
+for clock in $(awk -F, '$2 == "winnable" { print $1 }' "$classes/class-search.csv"); do
+    [ -s "$classes/won/$clock.replay" ] || { echo "census: clock $clock is won but has no line" >&2; exit 1; }
+done
+for clock in $(awk -F, '$2 == "not_winnable" { print $1 }' "$classes/class-search.csv"); do
+    grep -qxE 'confirmed|open' "$classes/class-lost/$clock.check" ||
+        { echo "census: clock $clock, lost by the class search, has no second proof" >&2; exit 1; }
+done
+searched=$(tail -n +2 "$classes/class-search.csv" | wc -l)
+[ "$searched" -gt 0 ] || { echo "census: the class search had no open deal to search" >&2; exit 1; }
+grep -q '^| the census | [0-9]* | [0-9]* | [0-9]* | [0-9]* | 5 |$' "$classes/docs/winnability.md" ||
+    { echo "census: the page does not show the class search" >&2; exit 1; }
+echo "census: the class search took $searched open deals"
+
 # Interrupted, a census stops its batch and its load sampler: nothing it
 # started is left running. The processes are told apart by a mark in their
 # environment, which every child inherits.

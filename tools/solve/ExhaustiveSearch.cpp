@@ -42,8 +42,16 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
         return stop(Verdict::Winnable);
     if (check != nullptr && check->reset(deal, start, StoreCheck::Lines::Any))
         check = nullptr; // no formula for this start
-    const auto storeCanEmpty = [&check](const CompactPosition& at) {
-        return check == nullptr || check->mayWin(at.state().fed, at.state().store);
+    // A call of the SAT solver takes milliseconds, so the clock is read
+    // after each one as well.
+    bool outOfTime = false;
+    const auto storeCanEmpty = [&](const CompactPosition& at) {
+        if (check == nullptr)
+            return true;
+        const std::uint64_t asked = check->asked();
+        const bool answer = check->mayWin(at.state().fed, at.state().store);
+        outOfTime = outOfTime || (check->asked() != asked && std::chrono::steady_clock::now() >= deadline);
+        return answer;
     };
     if (!storeCanEmpty(position))
         return stop(Verdict::NotWinnable);
@@ -75,8 +83,12 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
         }
         if ((move.isDeal() || move.from == PlaceOfStore) && !storeCanEmpty(position)) {
             position.undo(move, storeSlot);
+            if (outOfTime)
+                return stop(Verdict::UnknownTime);
             continue;
         }
+        if (outOfTime)
+            return stop(Verdict::UnknownTime);
         // Where the game itself would end, play goes no further.
         const bool ends = gameEnding_ && !position.deckHasCards() && !position.hasCards(Store, StorePile) && !findMove(position);
         const VisitedSet::Added added = ends ? VisitedSet::Added::Seen : visited_.add(fingerprintOf(position, Exact));

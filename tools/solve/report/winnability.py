@@ -411,14 +411,21 @@ def long_search_section(ranges, page_folder):
                      f"{number(sum(not s.deal.decided for s in searches))} | "
                      f"{', '.join(map(str, sorted({s.seconds for s in searches})))} | "
                      f"{number(max(d.nodes for d in won)) if won else '—'} |")
-    lines += ["", "| range | clock | positions | s | moves | line |", "|---|---:|---:|---:|---:|---|"]
-    for r in tried:
-        for clock in sorted(r.long_won):
-            deal = r.long_searches[clock].deal
+    lines += ["", *win_rows(tried, "long_won", "long_searches", "positions", page_folder)]
+    return lines + class_search_lines(ranges, page_folder)
+
+
+def win_rows(ranges, won, searches, counted, page_folder):
+    """A table of the wins the set `won` of each range names, each with its
+    search's row from the dict `searches` and a link to its line."""
+    lines = [f"| range | clock | {counted} | s | moves | line |", "|---|---:|---:|---:|---:|---|"]
+    for r in ranges:
+        for clock in sorted(getattr(r, won)):
+            deal = getattr(r, searches)[clock].deal
             line = end_of_play(os.path.join(r.folder, "won", f"{clock}.replay"), page_folder)
             lines.append(f"| {r.title} | {clock} | {number(deal.nodes)} | {number(round(deal.ms / 1000))} | "
                          f"{deal.length} | {line} |")
-    return lines + class_search_lines(ranges, page_folder)
+    return lines
 
 
 def class_search_lines(ranges, page_folder):
@@ -445,14 +452,7 @@ def class_search_lines(ranges, page_folder):
         lines.append(f"| {r.title} | {number(len(searches))} | {number(len(r.class_won))} | "
                      f"{number(len(r.class_lost))} | {number(sum(not s.deal.decided for s in searches))} | "
                      f"{', '.join(map(str, sorted({s.seconds for s in searches})))} |")
-    lines += ["", "| range | clock | positions and states | s | moves | line |", "|---|---:|---:|---:|---:|---|"]
-    for r in tried:
-        for clock in sorted(r.class_won):
-            deal = r.class_searches[clock].deal
-            line = end_of_play(os.path.join(r.folder, "won", f"{clock}.replay"), page_folder)
-            lines.append(f"| {r.title} | {clock} | {number(deal.nodes)} | {number(round(deal.ms / 1000))} | "
-                         f"{deal.length} | {line} |")
-    return lines
+    return lines + ["", *win_rows(tried, "class_won", "class_searches", "positions and states", page_folder)]
 
 
 def store_section(ranges):
