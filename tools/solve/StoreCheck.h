@@ -21,8 +21,11 @@ namespace kestrune::solve {
 //
 // The formula is built once, for the start, and a state is asked as the
 // start's formula with the cards out at the state fixed: with D cards
-// dealt since the start, each fed card that has gone has left by D, and
-// each still on the store had not left by D - 1. A winning line through
+// dealt since the start, each fed card that has gone has left by D (and
+// before the lowest card above it still on the store was dealt, since it
+// lay under that card), and each still on the store had not left by
+// D - 1. This asks what the formula of the state's own position asks (the
+// tests compare the two along real games). A winning line through
 // the state is a line from the start, so its order of leaving is a model
 // of the start's formula (StoreFormula.h), and that model has the cards
 // out at D as the state has them. So where the formula with them fixed has
