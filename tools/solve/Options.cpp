@@ -206,7 +206,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         return fail("--store-check belongs to the class search or the plain search: not with --store-formula or "
                     "--no-classes");
     if (o.storeCheck && !StoreCheck::available())
-        return fail("--store-check needs a SAT solver, and this build has none (it looks for Debian's libcadical-dev)");
+        return fail("--store-check needs a SAT solver, and this build has none (a Linux build links CaDiCaL where "
+                    "Debian's libcadical-dev is installed)");
     if (!sawBatch && (o.jobs != 0 || !o.resume.empty()))
         return fail("--jobs and --resume belong to --batch");
     o.mode = sawBatch ? Options::Mode::Batch : sawClock ? Options::Mode::Clock : Options::Mode::Script;
