@@ -18,6 +18,9 @@
 namespace kestrune::solve::test {
 namespace {
 
+// No test here runs out of time.
+const auto farOff = std::chrono::steady_clock::time_point::max();
+
 bool goesHome(Move move) { return !move.isDeal() && areaOf(move.to) == AceRow && areaOf(move.from) != AceRow; }
 
 class StoreCheckTest : public ::testing::TestWithParam<StoreCheck::Lines> {};
@@ -38,14 +41,14 @@ TEST_P(StoreCheckTest, AnswersAsTheFormulaOfTheStatesOwnPosition)
     int lost = 0;
     for (std::uint32_t clock = 1000000000; clock < 1000000004; ++clock) {
         const Problem deal = dealOfClock(clock);
-        ASSERT_FALSE(fromStart.reset(deal.deal, deal.start, lines));
+        ASSERT_FALSE(fromStart.reset(deal.deal, deal.start, farOff, lines));
         CompactPosition position(deal.deal, deal.start);
         int nextLook = 0;
         for (int step = 0; step < 3000 && position.deckHasCards(); ++step) {
             const CompactState& state = position.state();
             if (state.fed >= nextLook) {
                 nextLook = state.fed + 8 + static_cast<int>(dice() % 8);
-                ASSERT_FALSE(own.reset(deal.deal, state, lines));
+                ASSERT_FALSE(own.reset(deal.deal, state, farOff, lines));
                 const bool fromTheStart = fromStart.mayWin(state.fed, state.store);
                 EXPECT_EQ(fromTheStart, own.mayWin(state.fed, state.store))
                     << "clock " << clock << ", " << int{state.fed} << " cards fed";
@@ -75,7 +78,7 @@ TEST(StoreCheckAnswers, AStateIsAskedOnce)
         GTEST_SKIP() << "this build has no SAT solver";
     const Problem deal = dealOfClock(1000000000);
     StoreCheck check;
-    ASSERT_FALSE(check.reset(deal.deal, deal.start));
+    ASSERT_FALSE(check.reset(deal.deal, deal.start, farOff));
     EXPECT_TRUE(check.mayWin(deal.start.fed, deal.start.store));
     EXPECT_TRUE(check.mayWin(deal.start.fed, deal.start.store));
     EXPECT_EQ(check.asked(), 1u);

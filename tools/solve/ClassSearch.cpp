@@ -115,7 +115,7 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
         return finish(Verdict::UnknownNodes);
     // The check holds only for lines that send each ace home as it is
     // dealt, and needs the formula of the start.
-    if (check != nullptr && (!acesGoHome || check->reset(deal, start)))
+    if (check != nullptr && (!acesGoHome || check->reset(deal, start, deadline)))
         check = nullptr;
     Frame first;
     first.table = classes_.classOf(start);
@@ -130,17 +130,8 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
     }
     // Asked before the classes a move leads to are enumerated: the moves of
     // the aces row keep the store as it is, and the others are asked here.
-    // A call of the SAT solver takes milliseconds, so the clock is read
-    // after each one as well.
-    bool outOfTime = false;
-    const auto mayWin = [&](int fed, const std::array<std::uint64_t, 2>& store) {
-        if (check == nullptr)
-            return true;
-        const std::uint64_t asked = check->asked();
-        const bool answer = check->mayWin(static_cast<std::uint8_t>(fed), store);
-        if (check->asked() != asked && std::chrono::steady_clock::now() >= deadline)
-            outOfTime = true;
-        return answer;
+    const auto mayWin = [&check](int fed, const std::array<std::uint64_t, 2>& store) {
+        return check == nullptr || check->mayWin(static_cast<std::uint8_t>(fed), store);
     };
     if (!mayWin(first.fed, first.store))
         return finish(Verdict::NotWinnable);
@@ -188,7 +179,7 @@ ClassResult ClassSearch::run(const DealCards& deal, const CompactState& start, B
             }
             if (classes_.exhausted())
                 return cutShort();
-            if (outOfTime)
+            if (check != nullptr && check->pastDeadline())
                 return finish(Verdict::UnknownTime);
         }
         if (frame.next == exits->size()) {

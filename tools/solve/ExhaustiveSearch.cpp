@@ -40,19 +40,12 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
     result.nodes = 1;
     if (position.allHome())
         return stop(Verdict::Winnable);
-    if (check != nullptr && check->reset(deal, start, StoreCheck::Lines::Any))
+    if (check != nullptr && check->reset(deal, start, deadline, StoreCheck::Lines::Any))
         check = nullptr; // no formula for this start
-    // A call of the SAT solver takes milliseconds, so the clock is read
-    // after each one as well.
-    bool outOfTime = false;
-    const auto storeCanEmpty = [&](const CompactPosition& at) {
-        if (check == nullptr)
-            return true;
-        const std::uint64_t asked = check->asked();
-        const bool answer = check->mayWin(at.state().fed, at.state().store);
-        outOfTime = outOfTime || (check->asked() != asked && std::chrono::steady_clock::now() >= deadline);
-        return answer;
+    const auto storeCanEmpty = [&check](const CompactPosition& at) {
+        return check == nullptr || check->mayWin(at.state().fed, at.state().store);
     };
+    const auto outOfTime = [&check] { return check != nullptr && check->pastDeadline(); };
     if (!storeCanEmpty(position))
         return stop(Verdict::NotWinnable);
     visited_.add(fingerprintOf(position, Exact));
@@ -83,11 +76,11 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
         }
         if ((move.isDeal() || move.from == PlaceOfStore) && !storeCanEmpty(position)) {
             position.undo(move, storeSlot);
-            if (outOfTime)
+            if (outOfTime())
                 return stop(Verdict::UnknownTime);
             continue;
         }
-        if (outOfTime)
+        if (outOfTime())
             return stop(Verdict::UnknownTime);
         // Where the game itself would end, play goes no further.
         const bool ends = gameEnding_ && !position.deckHasCards() && !position.hasCards(Store, StorePile) && !findMove(position);

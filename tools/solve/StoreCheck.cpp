@@ -22,11 +22,14 @@ bool StoreCheck::available() { return false; }
 StoreCheck::StoreCheck() = default;
 StoreCheck::~StoreCheck() = default;
 
-std::optional<std::string> StoreCheck::reset(const DealCards& deal, const CompactState& start, Lines lines)
+std::optional<std::string> StoreCheck::reset(const DealCards& deal, const CompactState& start,
+                                             std::chrono::steady_clock::time_point deadline, Lines lines)
 {
     answers_.clear();
     asked_ = 0;
     lost_ = 0;
+    deadline_ = deadline;
+    pastDeadline_ = false;
     solver_.reset();
     const StoreFormulaRules rules{.safeCardsLeaveAtOnce = lines == Lines::AcesHomeAtOnce, .leavingCardOnTop = true};
     if (auto why = storeFormula(deal, start, formula_, rules))
@@ -83,6 +86,7 @@ bool StoreCheck::mayWin(std::uint8_t fed, const std::array<std::uint64_t, 2>& st
     if (answer) {
         ++asked_;
         answer = solver_->sat.solve() != 20;
+        pastDeadline_ = pastDeadline_ || std::chrono::steady_clock::now() >= deadline_;
     } else {
         solver_->sat.reset_assumptions();
     }

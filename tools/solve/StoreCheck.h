@@ -5,6 +5,7 @@
 #include "StoreFormula.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,13 +52,18 @@ public:
     // the formula leaves that rule out.
     enum class Lines { AcesHomeAtOnce, Any };
 
-    // A new start; why it has no formula, or nothing.
+    // A new start; why it has no formula, or nothing. A call of the SAT
+    // solver takes milliseconds, so the check reads the clock after each
+    // one: past `deadline`, pastDeadline() says so.
     std::optional<std::string> reset(const DealCards& deal, const CompactState& start,
+                                     std::chrono::steady_clock::time_point deadline,
                                      Lines lines = Lines::AcesHomeAtOnce);
 
     // False when no order lets the store's cards leave from a state with
     // `fed` cards fed and this store: the state is lost.
     bool mayWin(std::uint8_t fed, const std::array<std::uint64_t, 2>& store);
+
+    bool pastDeadline() const { return pastDeadline_; }
 
     // The states asked of the SAT solver, and those it found lost.
     std::uint64_t asked() const { return asked_; }
@@ -84,6 +90,8 @@ private:
     std::unordered_map<Key, bool, KeyHash> answers_;
     std::uint64_t asked_ = 0;
     std::uint64_t lost_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+    bool pastDeadline_ = false;
 };
 
 } // namespace kestrune::solve
