@@ -80,6 +80,14 @@ search() {
     # figures between).
     summary="$(tail -n 1 "$err")"
     verdict="$(head -n 1 "$out" | sed 's/ (/_/; s/)$//; s/ /_/')"
+    # The class search alone stops for a reason of its own, which the
+    # summary names after the search for wins' "unknown (nodes)".
+    case " $options " in
+        *" --store-check "*)
+            local stopped
+            stopped="$(echo "$summary" | sed -n 's/.*; the class search: unknown (\([a-z]*\))$/\1/p')"
+            [ -z "$stopped" ] || verdict="unknown_$stopped" ;;
+    esac
     local nodes ms length=0
     nodes="$(echo "$summary" | sed -n 's/^[^:]*: \([0-9]*\) positions in .*/\1/p')"
     ms="$(echo "$summary" | sed -n 's/.* positions in \([0-9]*\) ms.*/\1/p')"

@@ -540,7 +540,9 @@ def write_report(path, ranges, replay=None):
     text += [
         "",
         "A proven win is a line that plays through the game; a proven loss comes only from a search that "
-        "ran its course, or from a formula of the store whose proof was checked. A win in the game is a win by the rules alone, and a loss by the rules alone a "
+        "ran its course (with the check of the store, leaving out only the states where a SAT solver finds "
+        "that the store cannot be emptied), or from a formula of the store whose proof was checked. A win "
+        "in the game is a win by the rules alone, and a loss by the rules alone a "
         "loss in the game (the game's ending only ends a game earlier), so each run's bounds take in the "
         "other's verdicts.",
         "",
