@@ -136,6 +136,13 @@ done
 
 write_rows "$csv" "clock,verdict,nodes,ms,length,seconds" $(open_here)
 
+# Whether one of FILES has a row of CLOCK with VERDICT.
+holds() {
+    local verdict="$1" clock="$2"
+    shift 2
+    awk -F, -v c="$clock" -v v="$verdict" '$1 == c && $2 == v { found = 1 } END { exit !found }' "$@"
+}
+
 # Each loss of the class search proven a second time, by the plain search
 # with the same check of the store and no classes, wherever that fits its
 # budget: class-lost/CLOCK.check says "confirmed" or "open". A win there
@@ -166,17 +173,13 @@ if [ "$csv" = class-search.csv ]; then
     run_pool confirm
     # Only the checks of the losses the CSV holds stay.
     for check in "$lost"/*.check; do
-        [ -e "$check" ] || continue
-        awk -F, -v c="$(basename "$check" .check)" '$1 == c && $2 == "not_winnable" { found = 1 } END { exit !found }' \
-            "$data/$csv" || rm -f "$check"
+        [ ! -e "$check" ] || holds not_winnable "$(basename "$check" .check)" "$data/$csv" || rm -f "$check"
     done
 fi
 # Only the lines of the wins the two CSVs hold stay.
 for line in "$won"/*; do
-    [ -e "$line" ] || continue
-    clock="$(basename "$line" .replay)"
-    awk -F, -v c="$clock" '$1 == c && $2 == "winnable" { found = 1 } END { exit !found }' \
-        "$data/$csv" $([ ! -s "$data/$other" ] || echo "$data/$other") || rm -f "$line"
+    [ ! -e "$line" ] || holds winnable "$(basename "$line" .replay)" "$data/$csv" \
+        $([ ! -s "$data/$other" ] || echo "$data/$other") || rm -f "$line"
 done
 echo "== $data/$csv: $(grep -c ',winnable,' "$data/$csv" || true) won, $(grep -c ',not_winnable,' "$data/$csv" || true) lost"
 

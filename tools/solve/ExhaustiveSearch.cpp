@@ -45,7 +45,6 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
     const auto storeCanEmpty = [&check](const CompactPosition& at) {
         return check == nullptr || check->mayWin(at.state().fed, at.state().store);
     };
-    const auto outOfTime = [&check] { return check != nullptr && check->pastDeadline(); };
     if (!storeCanEmpty(position))
         return stop(Verdict::NotWinnable);
     visited_.add(fingerprintOf(position, Exact));
@@ -74,14 +73,13 @@ SearchResult ExhaustiveSearch::run(const DealCards& deal, const CompactState& st
             result.line.push_back(move);
             return stop(Verdict::Winnable);
         }
-        if ((move.isDeal() || move.from == PlaceOfStore) && !storeCanEmpty(position)) {
+        const bool storeStuck = (move.isDeal() || move.from == PlaceOfStore) && !storeCanEmpty(position);
+        if (check != nullptr && check->pastDeadline())
+            return stop(Verdict::UnknownTime);
+        if (storeStuck) {
             position.undo(move, storeSlot);
-            if (outOfTime())
-                return stop(Verdict::UnknownTime);
             continue;
         }
-        if (outOfTime())
-            return stop(Verdict::UnknownTime);
         // Where the game itself would end, play goes no further.
         const bool ends = gameEnding_ && !position.deckHasCards() && !position.hasCards(Store, StorePile) && !findMove(position);
         const VisitedSet::Added added = ends ? VisitedSet::Added::Seen : visited_.add(fingerprintOf(position, Exact));
